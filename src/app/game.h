@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/platform.h"
+#include "app/settings.h"
+#include "app/sound_effect.h"
+#include "app/sound_gate.h"
+#include "physics/ball.h"
+#include "render/ball_mesh.h"
+#include "render/camera.h"
+#include "render/goal_marker.h"
+#include "world/grid.h"
+
+enum class GameState {
+    Title = 0,
+    Stage = 1,        // a stage from the stage list
+    OpenedStage = 2,  // a stage opened from the File menu
+    Ending = 3,
+};
+
+// All mutable state of one running game. Nothing else in the program keeps
+// state, so several games can run side by side in one process.
+struct Game {
+    Game(Platform& platform, std::filesystem::path root) : platform(platform), root(std::move(root)) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Platform& platform;
+    std::filesystem::path root;  // the game folder; every file is named relative to it
+
+    GameState state = GameState::Title;
+    Settings settings;
+
+    // Sound: the unscrambled bytes of each effect, whether the platform could
+    // decode them, and the three rate limiters.
+    std::array<std::vector<uint8_t>, kSoundEffectCount> soundBuffers;
+    std::array<bool, kSoundEffectCount> soundLoaded{};
+    SoundGate stopGate{0, 250};
+    SoundGate greenGate{0, 700};
+    SoundGate fallGate{0, 2000};
+
+    Grid grid;
+    Ball ball;
+    Ball candidateBall;
+
+    // Control flags set by the keys and consumed by the tick.
+    int moveDir = 0;  // 1 +y, 2 -y, 3 -x, 4 +x
+    int moving = 0;
+    int keyReleased = 0;
+    int jumpMode = 0;
+    int jumpState = 0;  // 1 requested, 2 in the air
+    int pushBlocked = 0;
+    int goalTimer = 0;
+    int titleSelection = 0;
+
+    // Game flow.
+    int currentStage = 1;
+    int endingCounter = 0;
+    bool openedFileMode = false;
+    std::vector<std::string> stageList;
+
+    // State shared by the tick and the frame.
+    BallMesh ballMesh;
+    GoalMarker goalMarker;
+    GuideLine guideLine;
+    Camera camera;
+};

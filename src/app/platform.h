@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/sound_effect.h"
+
+// Everything the game asks of the world outside it. The desktop build gives
+// real implementations; tests and the headless runner give one that records
+// what was asked and keeps a virtual clock.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Decodes one unscrambled sound file into the effect's chunk; false when
+    // it cannot be decoded, leaving the effect silent.
+    virtual bool loadSoundChunk(SoundEffect effect, const uint8_t* bytes, size_t length) = 0;
+    // Sets the volume (0..128) of every loaded chunk.
+    virtual void setChunkVolume(int volume) = 0;
+    // Starts one effect on the first free channel; the caller has already
+    // checked that sound is on.
+    virtual void playChunk(SoundEffect effect) = 0;
+
+    // A modal message box with one OK button; an empty caption shows the
+    // platform's default one.
+    virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+    // The open-file dialog; nothing when cancelled. The path is as the
+    // dialog returns it (absolute, or relative to the game folder).
+    virtual std::optional<std::string> chooseStageFile() = 0;
+
+    // Blocks the game for the given time (the goal and ending waits).
+    virtual void sleepMs(uint32_t milliseconds) = 0;
+    // Monotonic milliseconds since start; read only by the sound gates.
+    virtual uint32_t clockMs() = 0;
+
+    virtual void requestRedisplay() = 0;
+};

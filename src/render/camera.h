@@ -1,0 +1,16 @@
+#pragma once
+
+#include "physics/vec3f.h"
+
+// The playing camera: keys change yaw, pitch and distance; every frame
+// derives the rest from them and from the ball.
+struct Camera {
+    float cameraYaw = 0.0f;
+    float cameraPitch = -2.0f;
+    int cameraDistance = 30;
+    int viewQuadrant = 1;  // grid direction the camera faces: 1 +y, 2 -y, 3 +x, 4 -x
+    Vec3f cameraDir{0.0f, 0.0f, 0.0f};
+    Vec3f cameraTarget{0.0f, 0.0f, 0.0f};
+    Vec3f cameraEye{0.0f, 0.0f, 0.0f};
+    int lastBallCell = 0;  // the cell the drawn blocks are culled around
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "physics/vec3f.h"
+#include "world/cell.h"
+
+inline constexpr int kGridCapacity = 64000;
+
+struct GridDims {
+    int32_t dimX = 10;
+    int32_t dimY = 10;
+    int32_t dimZ = 10;
+};
+
+// A cell position read from a stage file, in cells.
+struct CellCoords {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+};
+
+// The world of the loaded stage, with the values it was built from so that
+// it can be rebuilt without its file. The storage is sized once, when the
+// grid is constructed, and never grows or moves.
+struct Grid {
+    std::vector<Cell> cells = std::vector<Cell>(kGridCapacity);
+    GridDims dims;
+    std::vector<int32_t> stageTypes = std::vector<int32_t>(kGridCapacity, 0);
+    CellCoords stageStart;
+    CellCoords stageGoal;
+};
+
+// Number of cells of a grid with these dimensions; 0 when any is 0 or less.
+int64_t cellCount(const GridDims& dims);
+
+// Whether the cell coordinates lie inside the grid.
+bool insideGrid(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz);
+
+// Index of the cell at these coordinates, which must lie inside the grid.
+inline int32_t cellIndex(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz)
+{
+    return ix + dims.dimX * (iy + dims.dimY * iz);
+}
+
+// Index of the cell containing the world position, or -1 outside the grid.
+// Truncates toward zero, so each axis' cell 0 reaches two units past the
+// grid's low face.
+int32_t cellIndexAt(const Grid& grid, Vec3f position);
+
+void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ);
+void resetCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+void makeGoalCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+void makeBlueBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+
+// Resets a 30x30x30 block of indices under the dimensions in force, as the
+// loaders do before a new stage replaces the old one. Indices past the last
+// record are skipped.
+void clearStageRegion(Grid& grid);

@@ -1,0 +1,117 @@
+#include "world/stage_file.h"
+
+#include "physics/ball.h"
+#include "render/goal_marker.h"
+
+namespace {
+
+CellCoords readCoords(std::istream& in)
+{
+    CellCoords c;
+    c.x = readStageByte(in);
+    c.y = readStageByte(in);
+    c.z = readStageByte(in);
+    return c;
+}
+
+Vec3f cellCentre(const CellCoords& c)
+{
+    return {static_cast<float>(2 * c.x), static_cast<float>(2 * c.y), static_cast<float>(2 * c.z)};
+}
+
+void applyStageType(Grid& grid, const Cell& cell, int32_t type)
+{
+    switch (type) {
+    case kPlainBlock:
+        grid.cells[static_cast<size_t>(cellIndex(grid.dims, cell.ix, cell.iy, cell.iz))].occupied = 1;
+        break;
+    case kRedBlock:
+        makeRedBlock(grid, cell.ix, cell.iy, cell.iz);
+        break;
+    case kGreenBlock:
+        makeGreenBlock(grid, cell.ix, cell.iy, cell.iz);
+        break;
+    case kBlueBlock:
+        makeBlueBlock(grid, cell.ix, cell.iy, cell.iz);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+int readStageByte(std::istream& in)
+{
+    const auto byte = in.get();
+    return byte == std::istream::traits_type::eof() ? -1 : static_cast<int>(byte);
+}
+
+StageHeader readStageHeader(std::istream& in)
+{
+    StageHeader header;
+    const CellCoords dims = readCoords(in);
+    header.dims = {dims.x, dims.y, dims.z};
+    header.start = readCoords(in);
+    header.goal = readCoords(in);
+    return header;
+}
+
+StageRefusal checkStageHeader(const StageHeader& header)
+{
+    const GridDims& dims = header.dims;
+    if (dims.dimX <= 0 || dims.dimY <= 0 || dims.dimZ <= 0) {
+        return StageRefusal::MissingDimensions;
+    }
+    if (cellCount(dims) > kGridCapacity) {
+        return StageRefusal::TooLarge;
+    }
+    if (!insideGrid(dims, header.goal.x, header.goal.y, header.goal.z)) {
+        return StageRefusal::GoalOutsideGrid;
+    }
+    return StageRefusal::None;
+}
+
+void readStage(Grid& grid, const StageHeader& header, std::istream& in)
+{
+    initGrid(grid, header.dims.dimX, header.dims.dimY, header.dims.dimZ);
+    grid.stageStart = header.start;
+    grid.stageGoal = header.goal;
+    const int64_t count = cellCount(grid.dims);
+    for (int64_t n = 0; n < count; ++n) {
+        grid.stageTypes[static_cast<size_t>(n)] = readStageByte(in);
+    }
+}
+
+bool loadStageValues(Grid& grid, std::istream& in, bool clearOldRegion)
+{
+    const StageHeader header = readStageHeader(in);
+    if (checkStageHeader(header) != StageRefusal::None) {
+        return false;
+    }
+    if (clearOldRegion) {
+        clearStageRegion(grid);
+    }
+    readStage(grid, header, in);
+    return true;
+}
+
+void rebuildStage(Grid& grid, Ball& ball, GoalMarker& marker)
+{
+    const GridDims& dims = grid.dims;
+    for (int32_t iz = 0; iz < dims.dimZ; ++iz) {
+        for (int32_t iy = 0; iy < dims.dimY; ++iy) {
+            for (int32_t ix = 0; ix < dims.dimX; ++ix) {
+                resetCell(grid, ix, iy, iz);
+            }
+        }
+    }
+    ball.position = cellCentre(grid.stageStart);
+    marker.position = cellCentre(grid.stageGoal);
+    makeGoalCell(grid, grid.stageGoal.x, grid.stageGoal.y, grid.stageGoal.z);
+    const int64_t count = cellCount(dims);
+    for (int64_t n = 0; n < count; ++n) {
+        const Cell& cell = grid.cells[static_cast<size_t>(n)];
+        applyStageType(grid, cell, grid.stageTypes[static_cast<size_t>(n)]);
+    }
+}
