@@ -35,6 +35,7 @@ struct Game {
 
     GameState state = GameState::Title;
     Settings settings;
+    bool settingsRead = false;  // the exit writes settings only after start-up has read them
 
     // Sound: the unscrambled bytes of each effect, whether the platform could
     // decode them, and the three rate limiters.

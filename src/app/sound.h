@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/sound_effect.h"
+#include "app/sound_gate.h"
+
+struct Game;
+
+// The largest sound file the game accepts.
+inline constexpr size_t kSoundFileLimit = 1048576;
+
+// Starts one effect unless sound is off.
+void playSound(Game& game, SoundEffect effect);
+
+// True, renewing the stamp, when more than the gate's interval has passed
+// since it last passed.
+bool soundGatePass(Game& game, SoundGate& gate);
+
+// Reads and unscrambles one effect's file into its buffer and hands it to the
+// platform to decode.
+void loadSound(Game& game, SoundEffect effect);
+
+// The sound menu: 1 louder, 2 softer, 3 off; anything else does nothing.
+void changeVolume(Game& game, int menuValue);

@@ -1,0 +1,5 @@
+#include "physics/collide_ball.h"
+
+#include "app/game.h"
+
+void collideBall(Game&) {}

@@ -1,0 +1,6 @@
+#include "render/ball_mesh.h"
+
+#include "app/game.h"
+
+void buildBallMesh(Game&) {}
+void updateBallMesh(Game&, float, float) {}
