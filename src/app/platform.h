@@ -36,4 +36,7 @@ public:
     virtual uint32_t clockMs() = 0;
 
     virtual void requestRedisplay() = 0;
+    // Arms the next 10 ms tick. The tick calls it after its own work, so
+    // consecutive ticks start 10 ms plus the tick's running time apart.
+    virtual void armNextTick() = 0;
 };

@@ -1,11 +1,16 @@
 #pragma once
 
-#include <filesystem>
+#include <cstddef>
+#include <cstdint>
 
 #include "app/sound_effect.h"
 #include "app/sound_gate.h"
 
 struct Game;
+
+// The offset the sound files are scrambled with: every stored byte is the
+// plain byte plus this key, modulo 256.
+inline constexpr uint8_t kSoundKey = 0x5A;
 
 // The largest sound file the game accepts.
 inline constexpr size_t kSoundFileLimit = 1048576;

@@ -33,4 +33,6 @@ uint32_t HeadlessPlatform::clockMs() { return clock_; }
 
 void HeadlessPlatform::requestRedisplay() { ++redisplayRequests; }
 
+void HeadlessPlatform::armNextTick() { ++armedTicks; }
+
 void HeadlessPlatform::advanceClock(uint32_t milliseconds) { clock_ += milliseconds; }

@@ -25,6 +25,7 @@ public:
     void sleepMs(uint32_t milliseconds) override;
     uint32_t clockMs() override;
     void requestRedisplay() override;
+    void armNextTick() override;
 
     // Moves the virtual clock on, as the passing of one tick does.
     void advanceClock(uint32_t milliseconds);
@@ -33,6 +34,7 @@ public:
     std::vector<SoundEffect> playedSounds;
     std::vector<Message> messages;
     int redisplayRequests = 0;
+    int armedTicks = 0;
     int chunkVolume = -1;
     uint32_t sleptMs = 0;
 
