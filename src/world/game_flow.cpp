@@ -1,10 +1,143 @@
 #include "world/game_flow.h"
 
-#include "app/game.h"
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
-void loadTitle(Game&) {}
-void showEnding(Game&) {}
-void loadCurrentStage(Game&) {}
-int enumerateStages(Game&, int count, const std::string&) { return count; }
-void restartStage(Game&) {}
-void openStageFile(Game&) {}
+#include "app/game.h"
+#include "app/sound.h"
+#include "world/stage_file.h"
+
+namespace {
+
+constexpr const char* kTitleFile = "SYS/tit";
+constexpr const char* kEndingFile = "SYS/tha";
+constexpr const char* kStageFolder = "STAGE";
+
+// The longest stage path the game opens.
+constexpr size_t kStagePathLimit = 1023;
+
+constexpr const char* kCannotOpenFile = "ファイルを開けませんでした。";
+constexpr const char* kCannotOpenStageFile = "ステージファイルを開けませんでした。";
+
+void showFailure(Game& game, const char* text) { game.platform.showMessage("", text); }
+
+void rebuild(Game& game) { rebuildStage(game.grid, game.ball, game.goalMarker); }
+
+// Reads a stage file into the grid's dimensions and kept values. A file that
+// cannot be opened and one whose header cannot be built both fail with the
+// current stage untouched.
+bool readStageFile(Game& game, const std::filesystem::path& file, bool clearOldRegion)
+{
+    std::ifstream in(file, std::ios::binary);
+    return in.is_open() && loadStageValues(game.grid, in, clearOldRegion);
+}
+
+// The title and the ending: screens that replace the grid without clearing
+// the old stage's region first.
+bool loadScreen(Game& game, const char* file)
+{
+    if (!readStageFile(game, game.root / file, false)) {
+        showFailure(game, kCannotOpenFile);
+        return false;
+    }
+    game.goalTimer = 0;
+    rebuild(game);
+    return true;
+}
+
+int searchStages(Game& game)
+{
+    game.stageList.clear();
+    return enumerateStages(game, 0, kStageFolder);
+}
+
+// Opens stage currentStage, which must be in stageList.
+void loadListedStage(Game& game)
+{
+    game.settings.savedStage = game.currentStage;
+    const std::string& path = game.stageList[static_cast<size_t>(game.currentStage - 1)];
+    if (path.size() > kStagePathLimit || !readStageFile(game, game.root / path, true)) {
+        showFailure(game, kCannotOpenStageFile);
+        return;
+    }
+    game.state = GameState::Stage;
+    rebuild(game);
+}
+
+// A relative path from the dialog is relative to the game folder.
+void openChosenFile(Game& game, const std::string& chosen)
+{
+    if (!readStageFile(game, game.root / chosen, true)) {
+        showFailure(game, kCannotOpenFile);
+        return;
+    }
+    game.openedFileMode = true;
+    loadCurrentStage(game);
+}
+
+}  // namespace
+
+void loadTitle(Game& game)
+{
+    game.state = GameState::Title;
+    if (loadScreen(game, kTitleFile)) {
+        playSound(game, SoundEffect::Goal);
+    }
+}
+
+void showEnding(Game& game)
+{
+    const int shown = game.endingCounter;
+    game.endingCounter = shown + 1;
+    game.state = GameState::Ending;
+    if (shown != 0) {
+        game.endingCounter = 0;
+        loadTitle(game);
+        return;
+    }
+    loadScreen(game, kEndingFile);
+}
+
+void loadCurrentStage(Game& game)
+{
+    game.goalTimer = 0;
+    if (game.openedFileMode) {
+        game.state = GameState::OpenedStage;
+        rebuild(game);
+        return;
+    }
+    const int count = searchStages(game);
+    // A damaged settings file can hand the title's continue entry a number
+    // below 1, which names no stage.
+    if (game.currentStage < 1) {
+        game.currentStage = 1;
+    }
+    if (game.currentStage > count) {
+        game.currentStage = 1;
+        showEnding(game);
+        return;
+    }
+    loadListedStage(game);
+}
+
+void restartStage(Game& game)
+{
+    game.moving = 0;
+    game.keyReleased = 0;
+    game.moveDir = 0;
+    game.jumpState = 0;
+    game.ball.velocity = {0.0f, 0.0f, 0.0f};
+    game.candidateBall.velocity = {0.0f, 0.0f, 0.0f};
+    loadCurrentStage(game);
+}
+
+void openStageFile(Game& game)
+{
+    if (const std::optional<std::string> chosen = game.platform.chooseStageFile()) {
+        openChosenFile(game, *chosen);
+    }
+    game.platform.requestRedisplay();
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "world/stage_search.h"
 
 struct Game;
 
@@ -13,11 +13,6 @@ void showEnding(Game& game);
 // Loads the stage the flow is on: the opened stage in opened-file mode,
 // otherwise stage currentStage of a fresh search of STAGE.
 void loadCurrentStage(Game& game);
-
-// Appends the stage files under the folder named by prefix (relative to the
-// game folder) to stageList, depth first, entries in ascending name order;
-// returns count plus the number found.
-int enumerateStages(Game& game, int count, const std::string& prefix);
 
 // Clears the ball's motion and reloads the current stage.
 void restartStage(Game& game);
