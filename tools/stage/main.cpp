@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "stage_commands.h"
+
+int main(int argc, char** argv)
+{
+    return runStageTool({argv + 1, argv + argc}, std::cout, std::cerr);
+}

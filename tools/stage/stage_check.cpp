@@ -1,0 +1,120 @@
+#include "stage_check.h"
+#include "stage_wording.h"
+
+#include <cstdint>
+#include <istream>
+
+#include "world/grid.h"
+#include "world/stage_file.h"
+
+namespace {
+
+bool missing(const CellCoords& c) { return c.x < 0 || c.y < 0 || c.z < 0; }
+
+std::string refusalText(const StageHeader& header, size_t fileSize)
+{
+    const GridDims& dims = header.dims;
+    switch (checkStageHeader(header)) {
+    case StageRefusal::MissingDimensions:
+        if (missing({dims.dimX, dims.dimY, dims.dimZ})) {
+            return "dimensions missing: the file has only " + std::to_string(fileSize) + " bytes";
+        }
+        return "a dimension is 0 (" + dimsText(dims) + ")";
+    case StageRefusal::TooLarge:
+        return "too large: " + dimsText(dims) + " is " + std::to_string(cellCount(dims)) +
+               " cells, over the " + std::to_string(kGridCapacity) + " the game holds";
+    case StageRefusal::GoalOutsideGrid:
+        if (missing(header.goal)) {
+            return "goal missing: the file ends after " + std::to_string(fileSize) + " header bytes";
+        }
+        return "goal " + cellText(header.goal) + " is outside the " +
+               dimsText(dims) + " grid";
+    case StageRefusal::None:
+        break;
+    }
+    return {};
+}
+
+// Reads the cell types after the header and notes what the game would not
+// take as it stands.
+class BodyCheck {
+public:
+    BodyCheck(const GridDims& dims, std::istream& in) : dims_(dims)
+    {
+        const int64_t count = cellCount(dims);
+        while (read_ < count) {
+            const int type = readStageByte(in);
+            if (type < 0) {
+                break;
+            }
+            if (type > kBlueBlock) {
+                noteUnknown(read_, type);
+            }
+            ++read_;
+        }
+        while (readStageByte(in) >= 0) {
+            ++trailing_;
+        }
+    }
+
+    void report(std::vector<StageFinding>& findings) const
+    {
+        const int64_t count = cellCount(dims_);
+        if (read_ < count) {
+            findings.push_back({FindingKind::Warning, "truncated after " + std::to_string(read_) + " of " +
+                                                          std::to_string(count) + " cells"});
+        }
+        if (unknownCount_ > 0) {
+            findings.push_back({FindingKind::Warning, unknownText()});
+        }
+        if (trailing_ > 0) {
+            findings.push_back({FindingKind::Warning,
+                                std::to_string(trailing_) + " trailing bytes after the last cell"});
+        }
+    }
+
+private:
+    void noteUnknown(int64_t n, int type)
+    {
+        if (unknownCount_ < kListedUnknownCells) {
+            const int64_t x = n % dims_.dimX;
+            const int64_t y = n / dims_.dimX % dims_.dimY;
+            const int64_t z = n / dims_.dimX / dims_.dimY;
+            unknownList_ += " " + cellText({static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z)}) +
+                            " (" + std::to_string(type) + ")";
+        }
+        ++unknownCount_;
+    }
+
+    std::string unknownText() const
+    {
+        std::string text = "unknown type values, empty in the game, at" + unknownList_;
+        if (unknownCount_ > kListedUnknownCells) {
+            text += " and " + std::to_string(unknownCount_ - kListedUnknownCells) + " more cells";
+        }
+        return text;
+    }
+
+    GridDims dims_;
+    int64_t read_ = 0;
+    int64_t trailing_ = 0;
+    int64_t unknownCount_ = 0;
+    std::string unknownList_;
+};
+
+}  // namespace
+
+std::vector<StageFinding> checkStage(const StageBytes& bytes)
+{
+    std::istringstream in = stageStreamOf(bytes);
+    const StageHeader header = readStageHeader(in);
+    std::vector<StageFinding> findings;
+    const StageRefusal refusal = checkStageHeader(header);
+    if (refusal != StageRefusal::None) {
+        findings.push_back({FindingKind::Refusal, refusalText(header, bytes.size())});
+    }
+    if (refusal != StageRefusal::MissingDimensions) {
+        BodyCheck(header.dims, in).report(findings);
+    }
+    return findings;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "stage_bytes.h"
+
+// No stage, text or bytes, comes near this; a larger input (or a device
+// that never ends) is refused rather than read into memory.
+inline constexpr size_t kLargestInputFile = 32u << 20;
+
+struct FileContents {
+    std::string data;                   // when error is empty
+    std::optional<std::string> error;   // e.g. "cannot open x: No such file or directory"
+};
+
+FileContents readWholeFile(const std::string& path);
+
+// Writes the bytes to a new file in the target's folder and renames it over
+// the target only when all went well, so that a failure never leaves a half
+// written or emptied target behind. Returns an error message on failure.
+std::optional<std::string> replaceFile(const std::string& path, const StageBytes& bytes);
