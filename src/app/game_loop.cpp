@@ -1,7 +1,90 @@
 #include "app/game_loop.h"
 
-#include "app/game.h"
+#include <cstdint>
 
-void initGame(Game&) {}
-void onTimer(Game&) {}
-void onExit(Game&) {}
+#include "app/game.h"
+#include "app/settings_file.h"
+#include "app/sound.h"
+#include "blocks/block_pass.h"
+#include "physics/ball_control.h"
+#include "render/stage_in_play.h"
+#include "world/game_flow.h"
+
+namespace {
+
+constexpr const char* kSettingsFile = "SYS/sys";
+constexpr uint32_t kEndingWaitMs = 6000;
+
+void loadSounds(Game& game)
+{
+    for (int i = 0; i < kSoundEffectCount; ++i) {
+        loadSound(game, static_cast<SoundEffect>(i));
+    }
+    game.platform.setChunkVolume(game.settings.volume);
+}
+
+// The objects the first frame draws, all fresh.
+void buildWorld(Game& game)
+{
+    game.grid.dims = GridDims{};
+    game.ball = Ball{};
+    game.candidateBall = Ball{};
+    initGrid(game.grid, 0, 0, 0);
+    buildBallMesh(game);
+    game.goalMarker = GoalMarker{};
+    game.guideLine = GuideLine{};
+    game.camera.cameraDir = {};
+    game.camera.cameraTarget = {};
+    game.camera.cameraEye = {};
+}
+
+// The title and the ending only redraw; the ending's wait runs once the
+// next tick is armed.
+void screenTick(Game& game)
+{
+    game.platform.requestRedisplay();
+    game.platform.armNextTick();
+    if (game.endingCounter > 0) {
+        game.platform.sleepMs(kEndingWaitMs);
+        showEnding(game);
+    }
+}
+
+// A stage the ball phase loads is the one the blocks move on this tick.
+void stageTick(Game& game)
+{
+    const GroundContact contact = ballPhase(game);
+    blockPass(game, contact);
+    fallingPass(game);
+    game.platform.requestRedisplay();
+    game.platform.armNextTick();
+}
+
+}  // namespace
+
+void initGame(Game& game)
+{
+    readSettings(game.root / kSettingsFile, game.settings);
+    game.settingsRead = true;
+    loadSounds(game);
+    game.currentStage = 1;
+    game.pushBlocked = 0;
+    buildWorld(game);
+    loadTitle(game);
+}
+
+void onTimer(Game& game)
+{
+    if (stageInPlay(game.state)) {
+        stageTick(game);
+    } else {
+        screenTick(game);
+    }
+}
+
+void onExit(Game& game)
+{
+    if (game.settingsRead) {
+        writeSettings(game.root / kSettingsFile, game.settings);
+    }
+}

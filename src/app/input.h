@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 struct Game;
 
 // Special key codes as the window system reports them.
@@ -8,6 +10,17 @@ inline constexpr int kSpecialKeyUp = 101;
 inline constexpr int kSpecialKeyRight = 102;
 inline constexpr int kSpecialKeyDown = 103;
 inline constexpr unsigned char kKeyEnter = 13;
+
+// The moveDir each walk key asks for, by viewQuadrant 1..4. The keys are
+// screen-relative: w away from the viewer, s toward them, a to the left and
+// d to the right.
+inline constexpr std::array<unsigned char, 4> kWalkKeys = {'w', 's', 'a', 'd'};
+inline constexpr std::array<std::array<int, 4>, 4> walkKeyTable = {{
+    {1, 2, 4, 3},  // w
+    {2, 1, 3, 4},  // s
+    {4, 3, 2, 1},  // a
+    {3, 4, 1, 2},  // d
+}};
 
 void onKeyDown(Game& game, unsigned char key);
 void onKeyUp(Game& game, unsigned char key);

@@ -1,6 +1,43 @@
 #include "app/sound.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "app/game.h"
+
+namespace {
+
+constexpr int kVolumeStep = 5;
+constexpr int kMaxVolume = 128;
+
+// Reads a whole file, unscrambling each byte. False, with the buffer empty,
+// when the file cannot be opened or is too long for the game to hold.
+bool readScrambledFile(const std::filesystem::path& file, std::vector<uint8_t>& buffer)
+{
+    buffer.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) {
+        return false;
+    }
+    // One byte past the limit tells a file that fits from one that does not.
+    buffer.resize(kSoundFileLimit + 1);
+    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
+    const auto length = static_cast<size_t>(in.gcount());
+    if (length > kSoundFileLimit) {
+        buffer.clear();
+        return false;
+    }
+    buffer.resize(length);
+    for (uint8_t& byte : buffer) {
+        byte = static_cast<uint8_t>(byte - kSoundKey);
+    }
+    return true;
+}
+
+}  // namespace
 
 void playSound(Game& game, SoundEffect effect)
 {
@@ -20,6 +57,31 @@ bool soundGatePass(Game& game, SoundGate& gate)
     return false;
 }
 
-void loadSound(Game&, SoundEffect) {}
+void loadSound(Game& game, SoundEffect effect)
+{
+    const auto index = static_cast<size_t>(effect);
+    std::vector<uint8_t>& buffer = game.soundBuffers[index];
+    game.soundLoaded[index] = readScrambledFile(game.root / kSoundEffectFiles[index], buffer) &&
+                              game.platform.loadSoundChunk(effect, buffer.data(), buffer.size());
+}
 
-void changeVolume(Game&, int) {}
+void changeVolume(Game& game, int menuValue)
+{
+    Settings& settings = game.settings;
+    switch (menuValue) {
+    case 1:  // louder
+        settings.volume = std::min(settings.volume + kVolumeStep, kMaxVolume);
+        settings.soundOff = 0;
+        break;
+    case 2:  // softer
+        settings.volume = std::max(settings.volume - kVolumeStep, 0);
+        settings.soundOff = 0;
+        break;
+    case 3:  // off
+        settings.soundOff = 1;
+        break;
+    default:
+        return;
+    }
+    game.platform.setChunkVolume(settings.volume);
+}

@@ -1,6 +1,89 @@
 #include "render/frame_state.h"
 
-#include "app/game.h"
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
-int viewQuadrantFor(float) { return 1; }
-void advanceFrameState(Game&) {}
+#include "app/game.h"
+#include "render/stage_in_play.h"
+
+namespace {
+
+constexpr double kSpinStep = 0.1;
+
+// The largest multiple of the cycle a 32-bit counter can hold: stepping back
+// by it keeps the counter's place in the cycle.
+constexpr int32_t kFrameCounterWrap =
+    std::numeric_limits<int32_t>::max() / kFrameCounterCycle * kFrameCounterCycle;
+
+// Sine and cosine in double, each stored as a float.
+float floatSin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
+float floatCos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
+
+// A tie between the two axes goes to the x directions.
+int quadrantFromSinCos(float sy, float cy)
+{
+    if (std::abs(sy) < std::abs(cy)) {
+        return cy > 0.0f ? 1 : 2;
+    }
+    return sy > 0.0f ? 3 : 4;
+}
+
+void placeCamera(Camera& camera, Vec3f ballPosition)
+{
+    const float sy = floatSin(camera.cameraYaw);
+    const float cy = floatCos(camera.cameraYaw);
+    const float cp = floatCos(camera.cameraPitch);
+    const float sp = floatSin(camera.cameraPitch);
+    camera.cameraTarget = ballPosition;
+    camera.cameraDir = {cp * sy, cp * cy, sp};
+    camera.viewQuadrant = quadrantFromSinCos(sy, cy);
+    camera.cameraEye = camera.cameraTarget + static_cast<float>(camera.cameraDistance) * camera.cameraDir;
+}
+
+// The frame looks the ball's cell up while drawing the first visible block,
+// so a grid with nothing to draw leaves lastBallCell where it was.
+bool gridHasVisibleBlock(const Grid& grid)
+{
+    const int64_t count = cellCount(grid.dims);
+    for (int64_t i = 0; i < count; ++i) {
+        const Cell& cell = grid.cells[static_cast<size_t>(i)];
+        if (cell.occupied != 0 && cell.ghost != 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void followBall(Game& game)
+{
+    if (!gridHasVisibleBlock(game.grid)) {
+        return;
+    }
+    const int32_t cell = cellIndexAt(game.grid, game.ball.position);
+    if (cell != -1) {
+        game.camera.lastBallCell = cell;
+    }
+}
+
+void countFrame(BallMesh& mesh)
+{
+    if (mesh.frameCounter == std::numeric_limits<int32_t>::max()) {
+        mesh.frameCounter -= kFrameCounterWrap;
+    }
+    mesh.frameCounter += 1;
+}
+
+}  // namespace
+
+int viewQuadrantFor(float cameraYaw) { return quadrantFromSinCos(floatSin(cameraYaw), floatCos(cameraYaw)); }
+
+void advanceFrameState(Game& game)
+{
+    placeCamera(game.camera, game.ball.position);
+    followBall(game);
+    if (stageInPlay(game.state)) {
+        countFrame(game.ballMesh);
+        game.goalMarker.spinAngle = static_cast<float>(static_cast<double>(game.goalMarker.spinAngle) + kSpinStep);
+    }
+}
