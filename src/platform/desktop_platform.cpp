@@ -1,0 +1,50 @@
+#include "platform/desktop_platform.h"
+
+#include <thread>
+
+#include <GL/freeglut.h>
+
+#include "platform/glut_callbacks.h"
+#include "platform/gtk_dialogs.h"
+#include "platform/sdl_audio.h"
+
+DesktopPlatform::DesktopPlatform(SdlAudio& audio, GtkSession& gtk, std::filesystem::path folder)
+    : audio_(audio), gtk_(gtk), folder_(std::move(folder))
+{
+}
+
+bool DesktopPlatform::loadSoundChunk(SoundEffect effect, const uint8_t* bytes, size_t length)
+{
+    return audio_.loadChunk(effect, bytes, length);
+}
+
+void DesktopPlatform::setChunkVolume(int volume) { audio_.setVolume(volume); }
+
+void DesktopPlatform::playChunk(SoundEffect effect) { audio_.play(effect); }
+
+void DesktopPlatform::showMessage(const std::string& caption, const std::string& text)
+{
+    showMessageDialog(gtk_, caption, text);
+}
+
+std::optional<std::string> DesktopPlatform::chooseStageFile() { return chooseStageFileDialog(gtk_, folder_); }
+
+void DesktopPlatform::sleepMs(uint32_t milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+uint32_t DesktopPlatform::clockMs()
+{
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+    return static_cast<uint32_t>(elapsed.count());
+}
+
+void DesktopPlatform::requestRedisplay() { glutPostRedisplay(); }
+
+void DesktopPlatform::armNextTick()
+{
+    if (game_ != nullptr) {
+        armTick(*game_);
+    }
+}

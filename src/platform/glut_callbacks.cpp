@@ -1,0 +1,57 @@
+#include "platform/glut_callbacks.h"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+
+#include "app/game_loop.h"
+#include "app/input.h"
+#include "platform/gtk_menu.h"
+#include "render/gl/scene_frame.h"
+
+namespace {
+
+constexpr unsigned int kTickMs = 10;
+
+DesktopSession& sessionOf(void* data) { return *static_cast<DesktopSession*>(data); }
+Game& gameOf(void* data) { return sessionOf(data).game; }
+
+void onMouse(int button, int state, int x, int y, void* data)
+{
+    if (button != GLUT_RIGHT_BUTTON || state != GLUT_UP) {
+        return;
+    }
+    DesktopSession& session = sessionOf(data);
+    // GLUT draws straight into its X window, so the current drawable is it.
+    if (const auto choice = session.menu.popUp(glXGetCurrentDrawable(), x, y)) {
+        dispatchMenuChoice(session.game, *choice);
+    }
+}
+
+void onReshapeCallback(int width, int height, void*) { onReshape(width, height); }
+
+void onDisplayCallback(void* data)
+{
+    DesktopSession& session = sessionOf(data);
+    onDisplay(session.game, session.renderer, glutSwapBuffers);
+}
+
+void onKeyDownCallback(unsigned char key, int, int, void* data) { onKeyDown(gameOf(data), key); }
+void onKeyUpCallback(unsigned char key, int, int, void* data) { onKeyUp(gameOf(data), key); }
+void onSpecialKeyCallback(int key, int, int, void* data) { onSpecialKey(gameOf(data), key); }
+void onTimerCallback(int, void* game) { onTimer(*static_cast<Game*>(game)); }
+
+}  // namespace
+
+void attachPopupMenu(DesktopSession& session) { glutMouseFuncUcall(onMouse, &session); }
+
+void registerGameCallbacks(DesktopSession& session)
+{
+    glutReshapeFuncUcall(onReshapeCallback, &session);
+    glutDisplayFuncUcall(onDisplayCallback, &session);
+    glutKeyboardFuncUcall(onKeyDownCallback, &session);
+    glutKeyboardUpFuncUcall(onKeyUpCallback, &session);
+    glutSpecialFuncUcall(onSpecialKeyCallback, &session);
+    armTick(session.game);
+}
+
+void armTick(Game& game) { glutTimerFuncUcall(kTickMs, onTimerCallback, 0, &game); }

@@ -1,0 +1,94 @@
+#include "platform/gtk_dialogs.h"
+
+#include <cstdio>
+
+#include <gtk/gtk.h>
+
+#include "platform/gtk_session.h"
+
+namespace {
+
+constexpr const char* kDefaultCaption = "Tumbix";
+constexpr const char* kChooserTitle = "ファイルを選択";
+constexpr const char* kDefaultExtension = ".dat";
+
+GtkFileFilter* addFilter(GtkFileChooser* chooser, const char* name, const char* pattern)
+{
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, name);
+    gtk_file_filter_add_pattern(filter, pattern);
+    gtk_file_chooser_add_filter(chooser, filter);
+    return filter;
+}
+
+std::filesystem::path withDefaultExtension(const std::filesystem::path& chosen)
+{
+    std::error_code error;
+    if (chosen.has_extension() || std::filesystem::exists(chosen, error)) {
+        return chosen;
+    }
+    std::filesystem::path extended = chosen;
+    extended += kDefaultExtension;
+    return std::filesystem::exists(extended, error) ? extended : chosen;
+}
+
+// A dialog that is taken off the screen when it goes out of scope, once its
+// answer has been read.
+class ModalDialog {
+public:
+    ModalDialog(GtkSession& gtk, GtkWidget* dialog) : gtk_(gtk), dialog_(dialog) {}
+    ~ModalDialog()
+    {
+        gtk_widget_destroy(dialog_);
+        gtk_.settle();
+    }
+    ModalDialog(const ModalDialog&) = delete;
+    ModalDialog& operator=(const ModalDialog&) = delete;
+
+    gint run() { return gtk_dialog_run(GTK_DIALOG(dialog_)); }
+
+private:
+    GtkSession& gtk_;
+    GtkWidget* dialog_;
+};
+
+}  // namespace
+
+void showMessageDialog(GtkSession& gtk, const std::string& caption, const std::string& text)
+{
+    const char* title = caption.empty() ? kDefaultCaption : caption.c_str();
+    if (!gtk.ready()) {
+        std::fprintf(stderr, "%s: %s\n", title, text.c_str());
+        return;
+    }
+    GtkWidget* dialog =
+        gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_OTHER, GTK_BUTTONS_OK, "%s", text.c_str());
+    gtk_window_set_title(GTK_WINDOW(dialog), title);
+    ModalDialog(gtk, dialog).run();
+}
+
+std::optional<std::string> chooseStageFileDialog(GtkSession& gtk, const std::filesystem::path& folder)
+{
+    if (!gtk.ready()) {
+        return std::nullopt;
+    }
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(kChooserTitle, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN,
+                                                    "キャンセル(_C)", GTK_RESPONSE_CANCEL, "開く(_O)",
+                                                    GTK_RESPONSE_ACCEPT, nullptr);
+    ModalDialog shown(gtk, dialog);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    gtk_file_chooser_set_filter(chooser, addFilter(chooser, "DAT(*.dat)", "*.dat"));
+    // Every file, with or without a dot in its name.
+    addFilter(chooser, "All files(*.*)", "*");
+    gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+    if (shown.run() != GTK_RESPONSE_ACCEPT) {
+        return std::nullopt;
+    }
+    gchar* name = gtk_file_chooser_get_filename(chooser);
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    const std::filesystem::path chosen(name);
+    g_free(name);
+    return withDefaultExtension(chosen).string();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class GtkSession;
+
+// A modal message with one OK button and no owner window; an empty caption
+// gives the game's name. Without a display the message goes to stderr.
+void showMessageDialog(GtkSession& gtk, const std::string& caption, const std::string& text);
+
+// The modal open-file dialog for stage files, starting in folder. Nothing
+// when cancelled. A typed name without an extension gets ".dat" when only
+// that file exists; a name that names no file is handed on as it is, so that
+// opening it fails as any unreadable file does.
+std::optional<std::string> chooseStageFileDialog(GtkSession& gtk, const std::filesystem::path& folder);

@@ -1,0 +1,93 @@
+#include "platform/gtk_menu.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include "platform/gtk_session.h"
+
+namespace {
+
+constexpr const char* kMenuKey = "tumbix-menu";
+constexpr const char* kValueKey = "tumbix-value";
+
+GtkWidget* addSubmenu(GtkWidget* parent, const char* label, GtkWidget* submenu)
+{
+    GtkWidget* item = gtk_menu_item_new_with_label(label);
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
+    gtk_menu_shell_append(GTK_MENU_SHELL(parent), item);
+    return item;
+}
+
+}  // namespace
+
+PopupMenu::~PopupMenu()
+{
+    if (menu_ != nullptr) {
+        gtk_widget_destroy(menu_);
+    }
+}
+
+GtkWidget* PopupMenu::addEntry(GtkWidget* menu, const char* label, MenuId id, int value)
+{
+    GtkWidget* item = gtk_menu_item_new_with_label(label);
+    g_object_set_data(G_OBJECT(item), kMenuKey, GINT_TO_POINTER(static_cast<int>(id)));
+    g_object_set_data(G_OBJECT(item), kValueKey, GINT_TO_POINTER(value));
+    g_signal_connect(item, "activate", G_CALLBACK(&PopupMenu::onEntryActivated), this);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    return item;
+}
+
+GtkWidget* PopupMenu::build()
+{
+    GtkWidget* fileMenu = gtk_menu_new();
+    addEntry(fileMenu, "開く", MenuId::File, 1);
+
+    GtkWidget* soundMenu = gtk_menu_new();
+    addEntry(soundMenu, "大", MenuId::Sound, 1);
+    addEntry(soundMenu, "小", MenuId::Sound, 2);
+    addEntry(soundMenu, "なし", MenuId::Sound, 3);
+
+    GtkWidget* mainMenu = gtk_menu_new();
+    addSubmenu(mainMenu, "ファイル", fileMenu);
+    addSubmenu(mainMenu, "効果音", soundMenu);
+    addEntry(mainMenu, "リスタート", MenuId::Main, 1);
+
+    g_signal_connect(mainMenu, "deactivate", G_CALLBACK(&PopupMenu::onMenuClosed), this);
+    gtk_widget_show_all(mainMenu);
+    return mainMenu;
+}
+
+void PopupMenu::onEntryActivated(GtkWidget* entry, void* self)
+{
+    const auto id = static_cast<MenuId>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(entry), kMenuKey)));
+    const int value = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(entry), kValueKey));
+    static_cast<PopupMenu*>(self)->choice_ = MenuChoice{id, value};
+}
+
+void PopupMenu::onMenuClosed(GtkWidget*, void* self) { static_cast<PopupMenu*>(self)->shown_ = false; }
+
+std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y)
+{
+    if (!gtk_.ready()) {
+        return std::nullopt;
+    }
+    if (menu_ == nullptr) {
+        menu_ = build();
+    }
+    GdkWindow* window = gdk_x11_window_foreign_new_for_display(gdk_display_get_default(), xWindow);
+    if (window == nullptr) {
+        return std::nullopt;
+    }
+    choice_.reset();
+    shown_ = true;
+    const GdkRectangle at{x, y, 1, 1};
+    gtk_menu_popup_at_rect(GTK_MENU(menu_), window, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
+    // An entry's activation follows the menu's closing in the same turn of
+    // GTK's loop, so the choice is in once the menu is down.
+    // A menu that could not take the pointer never comes up, and so never
+    // closes either.
+    gtk_.runWhile([this] { return shown_ && gtk_widget_get_visible(menu_); });
+    gtk_.settle();
+    g_object_unref(window);
+    return choice_;
+}

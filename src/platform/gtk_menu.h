@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/menu_choice.h"
+
+class GtkSession;
+typedef struct _GtkWidget GtkWidget;
+
+// The game's pop-up menu, drawn by GTK so that its Japanese labels are
+// readable: "ファイル" > "開く"; "効果音" > "大", "小", "なし"; "リスタート".
+class PopupMenu {
+public:
+    explicit PopupMenu(GtkSession& gtk) : gtk_(gtk) {}
+    ~PopupMenu();
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
+
+    // Shows the menu at (x, y) inside the X window and waits until it closes;
+    // the entry chosen, if any. Call it once the button that asked for the
+    // menu is up, since until then the window system holds the pointer.
+    std::optional<MenuChoice> popUp(unsigned long xWindow, int x, int y);
+
+private:
+    GtkWidget* build();
+    GtkWidget* addEntry(GtkWidget* menu, const char* label, MenuId id, int value);
+    static void onEntryActivated(GtkWidget* entry, void* self);
+    static void onMenuClosed(GtkWidget* menu, void* self);
+
+    GtkSession& gtk_;
+    GtkWidget* menu_ = nullptr;
+    bool shown_ = false;
+    std::optional<MenuChoice> choice_;
+};

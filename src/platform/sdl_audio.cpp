@@ -1,0 +1,69 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;
+
+}  // namespace
+
+SdlAudio::SdlAudio()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    started_ = SDL_Init(SDL_INIT_AUDIO) == 0;
+}
+
+SdlAudio::~SdlAudio()
+{
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk* loaded : chunks_) {
+            if (loaded != nullptr) {
+                Mix_FreeChunk(loaded);
+            }
+        }
+        Mix_CloseAudio();
+    }
+    if (started_) {
+        SDL_Quit();
+    }
+}
+
+bool SdlAudio::open()
+{
+    opened_ = started_ && Mix_OpenAudio(kSampleRate, AUDIO_S16LSB, kOutputChannels, kChunkFrames) == 0;
+    return opened_;
+}
+
+Mix_Chunk*& SdlAudio::chunk(SoundEffect effect) { return chunks_[static_cast<size_t>(effect)]; }
+
+bool SdlAudio::loadChunk(SoundEffect effect, const uint8_t* bytes, size_t length)
+{
+    Mix_Chunk*& slot = chunk(effect);
+    if (slot != nullptr) {
+        Mix_FreeChunk(slot);
+    }
+    // The mixer closes the stream once it has read it.
+    slot = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(length)), 1);
+    return slot != nullptr;
+}
+
+void SdlAudio::setVolume(int volume)
+{
+    for (Mix_Chunk* loaded : chunks_) {
+        if (loaded != nullptr) {
+            Mix_VolumeChunk(loaded, volume);
+        }
+    }
+}
+
+void SdlAudio::play(SoundEffect effect)
+{
+    if (Mix_Chunk* loaded = chunk(effect)) {
+        Mix_PlayChannelTimed(-1, loaded, 0, -1);
+    }
+}

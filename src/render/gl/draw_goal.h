@@ -1,0 +1,10 @@
+#pragma once
+
+#include "physics/vec3f.h"
+#include "render/goal_marker.h"
+
+// The spinning star around the goal point, as two outline triangles.
+void drawGoalMarker(GoalMarker& marker);
+
+// The straight line from the ball to the goal point.
+void drawGuideLine(GuideLine& line, Vec3f ballPosition, Vec3f goalPosition);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "render/cube_geometry.h"
+#include "render/material.h"
+
+struct Game;
+
+// The drawing state that lives across frames but belongs to no game rule:
+// the two materials, whose untouched slots carry over from frame to frame,
+// and the buffer every block's corners are written into.
+struct SceneRenderer {
+    Material blockMaterial = kInitialBlockMaterial;
+    Material sharedMaterial = kInitialSharedMaterial;
+    CubeVertexBuffer cubeVertexBuffer{};
+};
+
+// The fixed state set once the window's context exists: depth testing and
+// the white light's colours. Lighting itself is switched on every frame.
+void initSceneGl();
+
+// The viewport and the perspective for a new window size; the matrix mode
+// is left at the projection.
+void onReshape(int width, int height);
+
+// Draws one frame and hands it to swapBuffers.
+void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)());
