@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/sound_effect.h"
+
+// The samples of one effect, mono 16-bit at kSampleRate. The same on every
+// call, build and machine.
+std::vector<int16_t> synthesizeEffect(SoundEffect effect);
