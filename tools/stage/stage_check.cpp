@@ -1,36 +1,38 @@
 #include "stage_check.h"
-#include "stage_wording.h"
 
 #include <cstdint>
 #include <istream>
 
+#include "stage_wording.h"
 #include "world/grid.h"
 #include "world/stage_file.h"
 
 namespace {
 
-bool missing(const CellCoords& c) { return c.x < 0 || c.y < 0 || c.z < 0; }
+bool missing(const CellCoords& c)
+{
+    return c.x < 0 || c.y < 0 || c.z < 0;
+}
 
 std::string refusalText(const StageHeader& header, size_t fileSize)
 {
     const GridDims& dims = header.dims;
     switch (checkStageHeader(header)) {
-    case StageRefusal::MissingDimensions:
-        if (missing({dims.dimX, dims.dimY, dims.dimZ})) {
-            return "dimensions missing: the file has only " + std::to_string(fileSize) + " bytes";
-        }
-        return "a dimension is 0 (" + dimsText(dims) + ")";
-    case StageRefusal::TooLarge:
-        return "too large: " + dimsText(dims) + " is " + std::to_string(cellCount(dims)) +
-               " cells, over the " + std::to_string(kGridCapacity) + " the game holds";
-    case StageRefusal::GoalOutsideGrid:
-        if (missing(header.goal)) {
-            return "goal missing: the file ends after " + std::to_string(fileSize) + " header bytes";
-        }
-        return "goal " + cellText(header.goal) + " is outside the " +
-               dimsText(dims) + " grid";
-    case StageRefusal::None:
-        break;
+        case StageRefusal::MissingDimensions:
+            if (missing({dims.dimX, dims.dimY, dims.dimZ})) {
+                return "dimensions missing: the file has only " + std::to_string(fileSize) + " bytes";
+            }
+            return "a dimension is 0 (" + dimsText(dims) + ")";
+        case StageRefusal::TooLarge:
+            return "too large: " + dimsText(dims) + " is " + std::to_string(cellCount(dims)) + " cells, over the " +
+                   std::to_string(kGridCapacity) + " the game holds";
+        case StageRefusal::GoalOutsideGrid:
+            if (missing(header.goal)) {
+                return "goal missing: the file ends after " + std::to_string(fileSize) + " header bytes";
+            }
+            return "goal " + cellText(header.goal) + " is outside the " + dimsText(dims) + " grid";
+        case StageRefusal::None:
+            break;
     }
     return {};
 }
@@ -68,8 +70,8 @@ public:
             findings.push_back({FindingKind::Warning, unknownText()});
         }
         if (trailing_ > 0) {
-            findings.push_back({FindingKind::Warning,
-                                std::to_string(trailing_) + " trailing bytes after the last cell"});
+            findings.push_back(
+                {FindingKind::Warning, "trailing bytes after the last cell: " + std::to_string(trailing_)});
         }
     }
 
@@ -77,11 +79,9 @@ private:
     void noteUnknown(int64_t n, int type)
     {
         if (unknownCount_ < kListedUnknownCells) {
-            const int64_t x = n % dims_.dimX;
-            const int64_t y = n / dims_.dimX % dims_.dimY;
-            const int64_t z = n / dims_.dimX / dims_.dimY;
-            unknownList_ += " " + cellText({static_cast<int32_t>(x), static_cast<int32_t>(y), static_cast<int32_t>(z)}) +
-                            " (" + std::to_string(type) + ")";
+            const auto index = static_cast<int32_t>(n);  // below the 255^3 cells a file can name
+            const CellCoords cell{index % dims_.dimX, index / dims_.dimX % dims_.dimY, index / dims_.dimX / dims_.dimY};
+            unknownList_ += " " + cellText(cell) + " (" + std::to_string(type) + ")";
         }
         ++unknownCount_;
     }
@@ -90,7 +90,7 @@ private:
     {
         std::string text = "unknown type values, empty in the game, at" + unknownList_;
         if (unknownCount_ > kListedUnknownCells) {
-            text += " and " + std::to_string(unknownCount_ - kListedUnknownCells) + " more cells";
+            text += " and " + std::to_string(unknownCount_ - kListedUnknownCells) + " more";
         }
         return text;
     }

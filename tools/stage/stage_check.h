@@ -13,6 +13,8 @@ enum class FindingKind {
 struct StageFinding {
     FindingKind kind;
     std::string text;
+
+    bool operator==(const StageFinding&) const = default;
 };
 
 // Everything about a stage file that keeps the game from loading it, or

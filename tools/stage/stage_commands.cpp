@@ -23,7 +23,10 @@ std::string errorText(const std::string& path, const StageTextError& error)
     return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
 }
 
-StageBytes bytesOf(const std::string& data) { return StageBytes(data.begin(), data.end()); }
+StageBytes bytesOf(const std::string& data)
+{
+    return StageBytes(data.begin(), data.end());
+}
 
 int compile(const std::string& sourcePath, const std::string& outputPath, std::ostream& err)
 {

@@ -33,9 +33,15 @@ std::vector<Word> splitWords(std::string_view line)
     return words;
 }
 
-bool isKeyword(const Word& word) { return word.text.front() >= 'a' && word.text.front() <= 'z'; }
+bool isKeyword(const Word& word)
+{
+    return word.text.front() >= 'a' && word.text.front() <= 'z';
+}
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
 
 // A character as the messages name it; bytes that do not print are given
 // by value, so that a binary file handed in by mistake reads clearly.
@@ -108,14 +114,14 @@ public:
             return error;
         }
         if (layer_ + 1 < dims_.dimZ) {
-            return StageTextError{0, 0, std::to_string(layer_ + 1) + " of the " + std::to_string(dims_.dimZ) +
-                                            " layers"};
+            return StageTextError{0, 0,
+                                  std::to_string(layer_ + 1) + " of the " + std::to_string(dims_.dimZ) + " layers"};
         }
         for (const Placement* placement : {&start_, &goal_}) {
             if (!placement->cell) {
-                return StageTextError{0, 0, "no " + std::string(placement->name) + ": mark a cell " +
-                                                placement->mark + " or write '" + placement->name +
-                                                " X Y Z' before layer 0"};
+                return StageTextError{0, 0,
+                                      "no " + std::string(placement->name) + ": mark a cell " + placement->mark +
+                                          " or write '" + placement->name + " X Y Z' before layer 0"};
             }
         }
         return std::nullopt;
@@ -245,8 +251,9 @@ private:
     static Outcome place(int line, int column, Placement& placement, const CellCoords& cell)
     {
         if (placement.cell) {
-            return StageTextError{line, column, "a second " + std::string(placement.name) + "; the first is on line " +
-                                                    std::to_string(placement.line)};
+            return StageTextError{
+                line, column,
+                "a second " + std::string(placement.name) + "; the first is on line " + std::to_string(placement.line)};
         }
         placement.cell = cell;
         placement.line = line;
@@ -278,8 +285,9 @@ private:
     Outcome closeLayer(int line, int column) const
     {
         if (layer_ >= 0 && rows_ < dims_.dimY) {
-            return StageTextError{line, column, "layer " + std::to_string(layer_) + " has " + std::to_string(rows_) +
-                                                    " of its " + std::to_string(dims_.dimY) + " rows"};
+            return StageTextError{line, column,
+                                  "layer " + std::to_string(layer_) + " has " + std::to_string(rows_) + " of its " +
+                                      std::to_string(dims_.dimY) + " rows"};
         }
         return std::nullopt;
     }
@@ -288,25 +296,26 @@ private:
     {
         const Word& row = words.front();
         if (rows_ == dims_.dimY) {
-            return StageTextError{line, row.column, "one row too many: layer " + std::to_string(layer_) + " has " +
-                                                        std::to_string(dims_.dimY)};
+            return StageTextError{
+                line, row.column,
+                "one row too many: layer " + std::to_string(layer_) + " has " + std::to_string(dims_.dimY)};
         }
         if (words.size() > 1) {
             return StageTextError{line, row.endColumn(), "a row holds no spaces"};
         }
         for (int32_t ix = 0; ix < static_cast<int32_t>(row.text.size()); ++ix) {
             if (ix == dims_.dimX) {
-                return StageTextError{line, row.column + ix, "the row is longer than the grid's " +
-                                                                 std::to_string(dims_.dimX) + " cells"};
+                return StageTextError{line, row.column + ix,
+                                      "the row is longer than the grid's " + std::to_string(dims_.dimX) + " cells"};
             }
             if (auto error = readCell(line, row.column + ix, row.text[static_cast<size_t>(ix)], {ix, rows_, layer_})) {
                 return error;
             }
         }
         if (static_cast<int32_t>(row.text.size()) < dims_.dimX) {
-            return StageTextError{line, row.endColumn(), "the row has " + std::to_string(row.text.size()) +
-                                                             " of the grid's " + std::to_string(dims_.dimX) +
-                                                             " cells"};
+            return StageTextError{line, row.endColumn(),
+                                  "the row has " + std::to_string(row.text.size()) + " of the grid's " +
+                                      std::to_string(dims_.dimX) + " cells"};
         }
         ++rows_;
         return std::nullopt;

@@ -10,8 +10,8 @@
 inline constexpr size_t kLargestInputFile = 32u << 20;
 
 struct FileContents {
-    std::string data;                   // when error is empty
-    std::optional<std::string> error;   // e.g. "cannot open x: No such file or directory"
+    std::string data;                  // when error is empty
+    std::optional<std::string> error;  // e.g. "cannot open x: No such file or directory"
 };
 
 FileContents readWholeFile(const std::string& path);
