@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {41, 40, 40, 0, 0, 0, 0, 0, 0},
                   {{kRefused, "too large: 41x40x40 is 65600 cells, over the 64000 the game holds"},
                    {kWarning, "truncated after 0 of 65600 cells"}}}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, Check,
@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{kRefused, "goal 3,0,0 is outside the 1x1x1 grid"},
                    {kWarning, "unknown type values, empty in the game, at 0,0,0 (8)"},
                    {kWarning, "trailing bytes after the last cell: 1"}}}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 }  // namespace

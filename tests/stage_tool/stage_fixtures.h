@@ -25,3 +25,6 @@ inline StageBytes bytesOfText(const std::string& text)
 {
     return StageBytes(text.begin(), text.end());
 }
+
+// Names each case of a parameterised table after its name field.
+inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };

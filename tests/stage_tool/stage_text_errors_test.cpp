@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "stage_fixtures.h"
 #include "stage_text.h"
 
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "a second start; the first is on line 2"},
         ErrorCase{"StartLineAfterTheLayers", header(kGoodLayer + "start 0 0 0\n"), 4, 1,
                   "'start' belongs in the header, before layer 0"}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, TextError,
@@ -84,21 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "byte 0x01 is not a cell: use ., #, R, G, B, S or *"},
         ErrorCase{"HighByteInARow", header("layer 0\n\xc3\xa9*\n"), 3, 1,
                   "byte 0xc3 is not a cell: use ., #, R, G, B, S or *"}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
-INSTANTIATE_TEST_SUITE_P(StartAndGoal, TextError,
-                         testing::Values(ErrorCase{"TwoStartMarks", "size 2 1 2\nlayer 0\nS*\nlayer 1\n.S\n", 5, 2,
-                                                   "a second start; the first is on line 3"},
-                                         ErrorCase{"TwoGoalMarks", header("layer 0\n**\nstart 0 0 0\n"), 3, 2,
-                                                   "a second goal; the first is on line 3"},
-                                         ErrorCase{"StartMarkAndStartLine", header("start 0 0 0\nlayer 0\n*S\n"), 4, 2,
-                                                   "a second start; the first is on line 2"},
-                                         ErrorCase{"GoalMarkAndGoalLine", header("goal 0 0 0\nlayer 0\n*S\n"), 4, 1,
-                                                   "a second goal; the first is on line 2"},
-                                         ErrorCase{"NoStart", header("layer 0\n.*\n"), 0, 0,
-                                                   "no start: mark a cell S or write 'start X Y Z' before layer 0"},
-                                         ErrorCase{"NoGoal", header("layer 0\nS.\n"), 0, 0,
-                                                   "no goal: mark a cell * or write 'goal X Y Z' before layer 0"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StartAndGoal, TextError,
+    testing::Values(
+        ErrorCase{"TwoStartMarks", "size 2 1 2\nlayer 0\nS*\nlayer 1\n.S\n", 5, 2,
+                  "a second start; the first is on line 3"},
+        ErrorCase{"TwoGoalMarks", header("layer 0\n**\nstart 0 0 0\n"), 3, 2, "a second goal; the first is on line 3"},
+        ErrorCase{"StartMarkAndStartLine", header("start 0 0 0\nlayer 0\n*S\n"), 4, 2,
+                  "a second start; the first is on line 2"},
+        ErrorCase{"GoalMarkAndGoalLine", header("goal 0 0 0\nlayer 0\n*S\n"), 4, 1,
+                  "a second goal; the first is on line 2"},
+        ErrorCase{"NoStart", header("layer 0\n.*\n"), 0, 0,
+                  "no start: mark a cell S or write 'start X Y Z' before layer 0"},
+        ErrorCase{"NoGoal", header("layer 0\nS.\n"), 0, 0,
+                  "no goal: mark a cell * or write 'goal X Y Z' before layer 0"}),
+    caseName);
 
 }  // namespace

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"LeadingZerosInNumbers",
                  "size 01 1 1\ngoal 000 0 0\nstart 0 0 0\nlayer 00\nB\n",
                  {1, 1, 1, 0, 0, 0, 0, 0, 0, 4}}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 struct RoundTripCase {
     const char* name;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"FortyCubed", everyTypeIn40Cubed()},
                     RoundTripCase{"LongThinAlongZ",
                                   generatedStage(1, 1, 255, {0, 0, 0}, {0, 0, 254}, [](int n) { return n % 2; })}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 TEST(StageText, ShowWritesTheCanonicalForm)
 {
@@ -140,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownType", {2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 5}, "unknown type values, empty in the game, at 1,0,0 (5)"},
         UnshowableCase{"GoalOutside", {1, 1, 1, 0, 0, 0, 1, 0, 0, 0}, "goal 1,0,0 is outside the 1x1x1 grid"},
         UnshowableCase{"Empty", {}, "dimensions missing: the file has only 0 bytes"}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 }  // namespace

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompileFailure{"MissingSource", "", "none.txt",
                                    "tumbix-stage: cannot open none.txt: No such file or directory"},
                     CompileFailure{"SourceIsAFolder", "", ".", "tumbix-stage: cannot read .: Is a directory"}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 TEST_F(StageToolCommand, CompileIntoAMissingFolderFails)
 {
@@ -200,21 +200,17 @@ TEST_P(CheckCommand, ReportsTheFindingsAndSaysByItsStatus)
     EXPECT_EQ(r.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(StageTool, CheckCommand,
-                         testing::Values(CheckRun{"Loads", kStageBytes, kStatusOk, "s.dat: the game loads this file\n"},
-                                         CheckRun{"LoadsWithWarnings",
-                                                  {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1},
-                                                  kStatusWarnings,
-                                                  "s.dat: warning: trailing bytes after the last cell: 1\n"
-                                                  "s.dat: the game loads this file, with the warnings above\n"},
-                                         CheckRun{
-                                             "Refused",
-                                             {1, 1, 1, 0, 0, 0, 1, 1, 1, 7},
-                                             kStatusRefused,
-                                             "s.dat: refused: goal 1,1,1 is outside the 1x1x1 grid\n"
-                                             "s.dat: warning: unknown type values, empty in the game, at 0,0,0 (7)\n"
-                                             "s.dat: the game refuses this file\n"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StageTool, CheckCommand,
+    testing::Values(CheckRun{"Loads", kStageBytes, kStatusOk, "s.dat: the game loads this file\n"},
+                    CheckRun{"LoadsWithWarnings", {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1}, kStatusWarnings,
+                             "s.dat: warning: trailing bytes after the last cell: 1\n"
+                             "s.dat: the game loads this file, with the warnings above\n"},
+                    CheckRun{"Refused", {1, 1, 1, 0, 0, 0, 1, 1, 1, 7}, kStatusRefused,
+                             "s.dat: refused: goal 1,1,1 is outside the 1x1x1 grid\n"
+                             "s.dat: warning: unknown type values, empty in the game, at 0,0,0 (7)\n"
+                             "s.dat: the game refuses this file\n"}),
+    caseName);
 
 TEST_F(StageToolCommand, CheckOfAMissingFileFails)
 {
