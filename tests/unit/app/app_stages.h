@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A stage one cell deep and `width` cells wide, on a floor, that starts the
+// ball in its first cell: the grid's dimX tells which file was loaded.
+inline std::vector<int> stageOfWidth(int width)
+{
+    std::vector<int> bytes{width, 1, 2, 0, 0, 0, width - 1, 0, 0};
+    bytes.resize(static_cast<size_t>(9 + width), 0);
+    bytes.resize(static_cast<size_t>(9 + 2 * width), 1);
+    return bytes;
+}

@@ -1,0 +1,419 @@
+#include "app/input.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+#include "unit/app/app_stages.h"
+
+namespace {
+
+struct Key {
+    enum Kind { Down, Up, Special } kind;
+    int code;
+};
+
+Key down(int c) { return {Key::Down, c}; }
+Key up(int c) { return {Key::Up, c}; }
+Key special(int code) { return {Key::Special, code}; }
+
+void press(Game& game, const std::vector<Key>& keys)
+{
+    for (const Key& key : keys) {
+        switch (key.kind) {
+        case Key::Down:
+            onKeyDown(game, static_cast<unsigned char>(key.code));
+            break;
+        case Key::Up:
+            onKeyUp(game, static_cast<unsigned char>(key.code));
+            break;
+        case Key::Special:
+            onSpecialKey(game, key.code);
+            break;
+        }
+    }
+}
+
+struct Flags {
+    int moveDir = 0;
+    int moving = 0;
+    int keyReleased = 0;
+    int jumpMode = 0;
+    int jumpState = 0;
+};
+
+Flags flagsOf(const Game& game)
+{
+    return {game.moveDir, game.moving, game.keyReleased, game.jumpMode, game.jumpState};
+}
+
+void setFlags(Game& game, const Flags& f)
+{
+    game.moveDir = f.moveDir;
+    game.moving = f.moving;
+    game.keyReleased = f.keyReleased;
+    game.jumpMode = f.jumpMode;
+    game.jumpState = f.jumpState;
+}
+
+void expectFlags(const Flags& actual, const Flags& expected)
+{
+    EXPECT_EQ(actual.moveDir, expected.moveDir);
+    EXPECT_EQ(actual.moving, expected.moving);
+    EXPECT_EQ(actual.keyReleased, expected.keyReleased);
+    EXPECT_EQ(actual.jumpMode, expected.jumpMode);
+    EXPECT_EQ(actual.jumpState, expected.jumpState);
+}
+
+// A game in a small stage with the ball on its start cell.
+struct InStage {
+    Scenario s;
+    Game& game = s.game;
+    HeadlessPlatform& platform = s.platform;
+
+    explicit InStage(GameState state = GameState::Stage) { s.loadStage(stageOfWidth(2), state); }
+};
+
+struct StageKeyCase {
+    const char* name;
+    GameState state = GameState::Stage;
+    Flags before{};
+    int viewQuadrant = 1;
+    bool ballOutside = false;
+    int soundOff = 0;
+    std::vector<Key> keys{};
+    Flags after{};
+    std::vector<SoundEffect> sounds{};
+    int redisplays = 0;
+};
+
+class StageKeys : public testing::TestWithParam<StageKeyCase> {};
+
+TEST_P(StageKeys, SetTheWalkAndJumpFlags)
+{
+    const StageKeyCase& c = GetParam();
+    InStage t(c.state);
+    setFlags(t.game, c.before);
+    t.game.camera.viewQuadrant = c.viewQuadrant;
+    t.game.settings.soundOff = c.soundOff;
+    if (c.ballOutside) {
+        t.game.ball.position = {-6.0f, 0.0f, 0.0f};
+    }
+
+    press(t.game, c.keys);
+
+    expectFlags(flagsOf(t.game), c.after);
+    EXPECT_EQ(t.platform.playedSounds, c.sounds);
+    EXPECT_EQ(t.platform.redisplayRequests, c.redisplays);
+}
+
+using SE = SoundEffect;
+const Flags kWalkingW{.moveDir = 1, .moving = 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageKeys,
+    testing::Values(
+        StageKeyCase{.name = "WalkKeyStartsAWalk", .keys = {down('w')}, .after = kWalkingW, .redisplays = 1},
+        StageKeyCase{.name = "WalkFollowsTheView",
+                     .viewQuadrant = 3,
+                     .keys = {down('w')},
+                     .after = {.moveDir = 4, .moving = 1},
+                     .redisplays = 1},
+        StageKeyCase{.name = "OpenedStageWalksToo",
+                     .state = GameState::OpenedStage,
+                     .keys = {down('s')},
+                     .after = {.moveDir = 2, .moving = 1},
+                     .redisplays = 1},
+        StageKeyCase{.name = "UpperCaseIsNoWalkKey", .keys = {down('W')}, .redisplays = 1},
+        StageKeyCase{.name = "EnterDoesNothingInAStage", .keys = {down(kKeyEnter)}, .redisplays = 1},
+        StageKeyCase{.name = "NoNewWalkWhileWalking", .before = kWalkingW, .keys = {down('a')}, .after = kWalkingW},
+        StageKeyCase{.name = "NoNewWalkWhileFinishing",
+                     .before = {.moveDir = 1, .keyReleased = 1},
+                     .keys = {down('a')},
+                     .after = {.moveDir = 1, .keyReleased = 1}},
+        StageKeyCase{.name = "NoWalkOutsideTheGrid", .ballOutside = true, .keys = {down('w')}},
+        StageKeyCase{.name = "XTurnsJumpModeOn",
+                     .keys = {down('x')},
+                     .after = {.jumpMode = 1},
+                     .sounds = {SE::ModeJump},
+                     .redisplays = 1},
+        StageKeyCase{.name = "XTurnsJumpModeOff",
+                     .before = {.jumpMode = 1},
+                     .keys = {down('x')},
+                     .sounds = {SE::ModeNormal},
+                     .redisplays = 1},
+        StageKeyCase{.name = "XWaitsForTheWalkToEnd",
+                     .before = {.moveDir = 2, .moving = 1},
+                     .keys = {down('x')},
+                     .after = {.moveDir = 2, .moving = 1}},
+        StageKeyCase{.name = "WalkKeyInJumpModeRequestsAJump",
+                     .before = {.jumpMode = 1},
+                     .keys = {down('d')},
+                     .after = {.moveDir = 3, .moving = 1, .jumpMode = 1, .jumpState = 1},
+                     .sounds = {SE::Jump},
+                     .redisplays = 1},
+        StageKeyCase{.name = "MutedJumpRequestIsSilent",
+                     .before = {.jumpMode = 1},
+                     .soundOff = 1,
+                     .keys = {down('d')},
+                     .after = {.moveDir = 3, .moving = 1, .jumpMode = 1, .jumpState = 1},
+                     .redisplays = 1},
+        StageKeyCase{.name = "UnknownQuadrantLeavesTheDirection",
+                     .viewQuadrant = 0,
+                     .keys = {down('w')},
+                     .after = {.moving = 1},
+                     .redisplays = 1},
+        StageKeyCase{.name = "ReleasingDEndsAWalkStartedByW",
+                     .keys = {down('w'), up('d')},
+                     .after = {.moveDir = 1, .keyReleased = 1},
+                     .redisplays = 2},
+        StageKeyCase{.name = "ReleasingAnotherKeyOnlyRedraws",
+                     .before = kWalkingW,
+                     .keys = {up('x')},
+                     .after = kWalkingW,
+                     .redisplays = 1},
+        StageKeyCase{.name = "EndingIgnoresEverything",
+                     .state = GameState::Ending,
+                     .keys = {down('w'), down('x'), down(kKeyEnter), up('w'), special(kSpecialKeyUp)}},
+        StageKeyCase{.name = "TitleIgnoresStageKeys",
+                     .state = GameState::Title,
+                     .keys = {down('w'), down('x'), up('w')}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Grid direction of a moveDir, and of the way the camera faces in a view
+// quadrant, as (x, y).
+std::array<int, 2> walkVector(int moveDir)
+{
+    constexpr std::array<std::array<int, 2>, 4> vectors{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
+    return vectors[static_cast<size_t>(moveDir - 1)];
+}
+
+std::array<int, 2> facingVector(int viewQuadrant)
+{
+    constexpr std::array<std::array<int, 2>, 4> vectors{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}};
+    return vectors[static_cast<size_t>(viewQuadrant - 1)];
+}
+
+TEST(WalkKeys, AreRelativeToTheScreen)
+{
+    for (int quadrant = 1; quadrant <= 4; ++quadrant) {
+        const auto [fx, fy] = facingVector(quadrant);
+        // Seen from above with +z pointing down, the screen's right is the
+        // facing direction turned by (x, y) -> (-y, x).
+        const std::array<std::pair<unsigned char, std::array<int, 2>>, 4> expected{{
+            {'w', {fx, fy}},
+            {'s', {-fx, -fy}},
+            {'d', {-fy, fx}},
+            {'a', {fy, -fx}},
+        }};
+        for (const auto& [key, direction] : expected) {
+            SCOPED_TRACE(testing::Message() << "quadrant " << quadrant << " key " << key);
+            InStage t;
+            t.game.camera.viewQuadrant = quadrant;
+            onKeyDown(t.game, key);
+            ASSERT_GE(t.game.moveDir, 1);
+            EXPECT_EQ(walkVector(t.game.moveDir), direction);
+        }
+    }
+}
+
+struct CameraCase {
+    const char* name;
+    Camera before;
+    std::vector<Key> keys;
+    Camera after;
+};
+
+class CameraKeys : public testing::TestWithParam<CameraCase> {};
+
+// The camera keys work while the ball walks; nothing else they do is checked
+// here.
+TEST_P(CameraKeys, MoveThePlayingCamera)
+{
+    const CameraCase& c = GetParam();
+    InStage t;
+    setFlags(t.game, kWalkingW);
+    t.game.camera = c.before;
+
+    press(t.game, c.keys);
+
+    EXPECT_EQ(t.game.camera.cameraYaw, c.after.cameraYaw);
+    EXPECT_EQ(t.game.camera.cameraPitch, c.after.cameraPitch);
+    EXPECT_EQ(t.game.camera.cameraDistance, c.after.cameraDistance);
+}
+
+std::vector<Key> repeated(Key key, int times) { return std::vector<Key>(static_cast<size_t>(times), key); }
+
+Camera view(float yaw, float pitch, int distance)
+{
+    Camera camera;
+    camera.cameraYaw = yaw;
+    camera.cameraPitch = pitch;
+    camera.cameraDistance = distance;
+    return camera;
+}
+
+const Camera kStartView;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraKeys,
+    testing::Values(
+        CameraCase{"SpaceResetsTheView", view(1.5f, -3.0f, 50), {down(' ')}, kStartView},
+        CameraCase{"PeriodMovesAway", view(0, -2, 74), {down('.')}, view(0, -2, 75)},
+        CameraCase{"PeriodStopsAt75", view(0, -2, 75), {down('.')}, view(0, -2, 75)},
+        CameraCase{"CommaComesNearer", view(0, -2, 4), {down(',')}, view(0, -2, 3)},
+        CameraCase{"CommaStopsAt3", view(0, -2, 3), {down(',')}, view(0, -2, 3)},
+        CameraCase{"RightTurns", kStartView, {special(kSpecialKeyRight)}, view(0.1f, -2, 30)},
+        CameraCase{"LeftTurnsWithoutWrapping", kStartView, repeated(special(kSpecialKeyLeft), 63),
+                   view(-6.299996376f, -2, 30)},
+        CameraCase{"FourUpsReachTheTop", kStartView, repeated(special(kSpecialKeyUp), 4), view(0, -1.5999999046f, 30)},
+        CameraCase{"AFifthUpStays", kStartView, repeated(special(kSpecialKeyUp), 5), view(0, -1.5999999046f, 30)},
+        CameraCase{"TwentySevenDownsReachTheBottom", kStartView, repeated(special(kSpecialKeyDown), 27),
+                   view(0, -4.6999974251f, 30)},
+        CameraCase{"ATwentyEighthDownStays", kStartView, repeated(special(kSpecialKeyDown), 28),
+                   view(0, -4.6999974251f, 30)},
+        CameraCase{"OtherSpecialKeysDoNothing", kStartView, {special(1), special(104)}, kStartView}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CameraKeys, AreIgnoredOnTheTitleAndTheEnding)
+{
+    for (const GameState state : {GameState::Title, GameState::Ending}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        Scenario s;
+        s.game.state = state;
+        s.game.camera = view(1.0f, -3.0f, 50);
+
+        press(s.game, {down(' '), down('.'), special(kSpecialKeyLeft), special(kSpecialKeyDown)});
+
+        EXPECT_EQ(s.game.camera.cameraYaw, 1.0f);
+        EXPECT_EQ(s.game.camera.cameraPitch, -3.0f);
+        EXPECT_EQ(s.game.camera.cameraDistance, 50);
+    }
+}
+
+// A title over a stage list whose stage n is n cells wide.
+struct OnTitle {
+    Scenario s;
+    Game& game = s.game;
+    HeadlessPlatform& platform = s.platform;
+
+    OnTitle()
+    {
+        for (int n = 1; n <= 5; ++n) {
+            s.folder.write("STAGE/" + std::to_string(n) + ".dat", stageOfWidth(n));
+        }
+        game.state = GameState::Title;
+    }
+};
+
+TEST(TitleKeys, UpAndDownToggleTheSelection)
+{
+    OnTitle t;
+
+    onSpecialKey(t.game, kSpecialKeyUp);
+    EXPECT_EQ(t.game.titleSelection, 1);
+    onSpecialKey(t.game, kSpecialKeyDown);
+    EXPECT_EQ(t.game.titleSelection, 0);
+
+    EXPECT_EQ(t.platform.playedSounds, (std::vector<SoundEffect>{SoundEffect::Red1, SoundEffect::Red1}));
+}
+
+TEST(TitleKeys, OtherKeysDoNothing)
+{
+    OnTitle t;
+
+    press(t.game, {special(kSpecialKeyLeft), special(kSpecialKeyRight), down('w'), down(' '), down('x'), up(kKeyEnter)});
+
+    EXPECT_EQ(t.game.state, GameState::Title);
+    EXPECT_EQ(t.game.titleSelection, 0);
+    EXPECT_TRUE(t.platform.playedSounds.empty());
+    EXPECT_EQ(t.platform.redisplayRequests, 0);
+}
+
+TEST(TitleKeys, EnterStartsTheSelectedStage)
+{
+    struct Case {
+        int titleSelection;
+        int expectedStage;
+    };
+    for (const Case c : {Case{1, 4}, Case{0, 1}}) {
+        SCOPED_TRACE(c.titleSelection);
+        OnTitle t;
+        t.game.settings.savedStage = 4;
+        t.game.titleSelection = c.titleSelection;
+
+        onKeyDown(t.game, kKeyEnter);
+
+        EXPECT_EQ(t.game.state, GameState::Stage);
+        EXPECT_EQ(t.game.currentStage, c.expectedStage);
+        EXPECT_EQ(t.game.grid.dims.dimX, c.expectedStage);
+        EXPECT_EQ(t.platform.playedSounds, std::vector<SoundEffect>{SoundEffect::Jump});
+    }
+}
+
+TEST(MainMenu, RestartStopsTheBallAndReloadsTheStage)
+{
+    OnTitle t;
+    onKeyDown(t.game, kKeyEnter);
+    const Vec3f start = t.game.ball.position;
+    t.game.ball.position = {1.0f, 0.5f, -3.0f};
+    t.game.ball.velocity = {0.14142f, 0.0f, 0.2f};
+    setFlags(t.game, {.moveDir = 4, .moving = 1, .jumpMode = 1, .jumpState = 2});
+
+    onMainMenu(t.game, 2);
+    EXPECT_EQ(t.game.moveDir, 4);
+
+    onMainMenu(t.game, 1);
+    EXPECT_EQ(t.game.ball.position, start);
+    EXPECT_EQ(t.game.ball.velocity, (Vec3f{0.0f, 0.0f, 0.0f}));
+    expectFlags(flagsOf(t.game), {.jumpMode = 1});
+}
+
+TEST(FileMenu, OpensOnlyForItsEntryAndAlwaysRedraws)
+{
+    struct Case {
+        const char* name;
+        int value;
+        GameState expectedState;
+        size_t answersLeft;
+    };
+    for (const Case c : {Case{"open", 1, GameState::OpenedStage, 0}, Case{"other", 2, GameState::Stage, 1}}) {
+        SCOPED_TRACE(c.name);
+        InStage t;
+        t.s.folder.write("chosen.dat", stageOfWidth(3));
+        t.platform.dialogAnswers.push_back("chosen.dat");
+
+        onFileMenu(t.game, c.value);
+
+        EXPECT_EQ(t.game.state, c.expectedState);
+        EXPECT_EQ(t.platform.dialogAnswers.size(), c.answersLeft);
+        EXPECT_GE(t.platform.redisplayRequests, 1);
+    }
+}
+
+TEST(FileMenu, ACancelledDialogStillRedraws)
+{
+    InStage t;
+
+    onFileMenu(t.game, 1);
+
+    EXPECT_EQ(t.game.state, GameState::Stage);
+    EXPECT_GE(t.platform.redisplayRequests, 1);
+}
+
+TEST(SoundMenu, ChangesTheVolume)
+{
+    Scenario s;
+    s.game.settings.soundOff = 1;
+
+    onSoundMenu(s.game, 2);
+
+    EXPECT_EQ(s.game.settings.volume, 3);
+    EXPECT_EQ(s.game.settings.soundOff, 0);
+}
+
+}  // namespace
