@@ -220,6 +220,13 @@ TEST_F(StageToolCommand, CheckOfAMissingFileFails)
     EXPECT_EQ(r.err, "tumbix-stage: cannot open none.dat: No such file or directory\n");
 }
 
+TEST_F(StageToolCommand, AnInputWithoutEndIsRefusedInsteadOfRead)
+{
+    const ToolRun r = run({"check", "/dev/zero"});
+    EXPECT_EQ(r.status, kStatusFailed);
+    EXPECT_EQ(r.err, "tumbix-stage: /dev/zero is over 32 MiB, larger than any stage\n");
+}
+
 TEST_F(StageToolCommand, WrongArgumentsGetTheUsageLine)
 {
     const std::vector<std::vector<std::string>> wrong{
