@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "platform/sdl_audio.h"
+#include "sfx/keeping_platform.h"
+#include "sfx/loaded_effects.h"
+
+namespace {
+
+// Decodes with the desktop game's own mixer edge.
+class MixerPlatform : public KeepingPlatform {
+public:
+    MixerPlatform() { opened = audio.open(); }
+
+    bool loadSoundChunk(SoundEffect effect, const uint8_t* bytes, size_t length) override
+    {
+        KeepingPlatform::loadSoundChunk(effect, bytes, length);
+        return audio.loadChunk(effect, bytes, length);
+    }
+
+    SdlAudio audio;
+    bool opened = false;
+};
+
+TEST(MixerDecode, TheMixerDecodesEveryEffectWholly)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no sound card needed
+    const LoadedEffects<MixerPlatform> effects;
+    ASSERT_TRUE(effects.platform.opened) << Mix_GetError();
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+    const auto bytesPerFrame = static_cast<size_t>(channels * SDL_AUDIO_BITSIZE(format) / 8);
+
+    for (int i = 0; i < kSoundEffectCount; ++i) {
+        EXPECT_TRUE(effects.game.soundLoaded[i]) << kSoundEffectNames[i];
+        // Decoded once more here to see the chunk's length: every sample arrives.
+        const std::vector<uint8_t>& bytes = effects.platform.handedOver[i];
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        ASSERT_NE(chunk, nullptr) << kSoundEffectNames[i] << ": " << Mix_GetError();
+        const double expectedFrames = effects.sounds[i].samples.size() * static_cast<double>(rate) / 44100;
+        EXPECT_NEAR(static_cast<double>(chunk->alen / bytesPerFrame), expectedFrames, expectedFrames / 100 + 2)
+            << kSoundEffectNames[i];
+        Mix_FreeChunk(chunk);
+    }
+}
+
+}  // namespace
