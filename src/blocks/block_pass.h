@@ -10,11 +10,15 @@ struct Game;
 // its elevator step and then its sliding step.
 void blockPass(Game& game, const GroundContact& contact);
 
-// Blue blocks: rise with a load or the ball, sink back when free.
+// A blue block rises while it carries a loose block or the ball and sinks
+// back when free. onGround and belowCell are what the ball phase found at
+// the start of the tick; the ball's position is read as it is now.
 void elevatorStep(Game& game, int32_t index, int onGround, int32_t belowCell);
 
-// A pushed green block slides one cell.
+// A pushed green block slides one cell and starts falling if nothing holds
+// it up there.
 void slideStep(Game& game, int32_t index);
 
-// Loose blocks whose fallState is 1 fall, each column bottom-up.
+// Loose blocks whose fallState is 1 fall, each column bottom-up; a falling
+// goal cell takes the goal marker's height along.
 void fallingPass(Game& game);

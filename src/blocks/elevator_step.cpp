@@ -1,0 +1,302 @@
+#include <cmath>
+#include <cstddef>
+
+#include "app/game.h"
+#include "app/sound.h"
+#include "blocks/block_kind.h"
+#include "blocks/block_pass.h"
+#include "blocks/block_speed.h"
+#include "blocks/column.h"
+
+namespace {
+
+bool isFixedBlock(const Cell& cell)
+{
+    return cell.occupied == 1 && cell.falls == 0;
+}
+
+// The first occupied layer below iz, or the grid's depth when there is none.
+int32_t lowerStop(const Column& column, int32_t iz, int32_t depth)
+{
+    for (int32_t k = iz + 1; k < depth; ++k) {
+        if (column.at(k).occupied == 1) {
+            return k;
+        }
+    }
+    return depth;
+}
+
+// The first occupied layer from two above iz upward, or -1 when there is
+// none. Near the top there is no room for a load, and the stop sits two
+// layers up.
+int32_t upperStop(const Column& column, int32_t iz)
+{
+    if (iz < 2) {
+        return iz - 2;
+    }
+    for (int32_t k = iz - 2; k >= 0; --k) {
+        if (column.at(k).occupied == 1) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+// The record of the ball's cell when the ball stands on this elevator and
+// its cell lies in the elevator's column; nullptr when it does not ride.
+Cell* riderCell(Game& game, int32_t index, const Cell& lift, int onGround, int32_t belowCell)
+{
+    if (onGround != 1 || belowCell != index) {
+        return nullptr;
+    }
+    const int32_t c = cellIndexAt(game.grid, game.ball.position);
+    if (c == -1) {
+        return nullptr;
+    }
+    Cell& cell = game.grid.cells[static_cast<size_t>(c)];
+    if (std::fabs(cell.centre.x - lift.centre.x) < 0.5f && std::fabs(cell.centre.y - lift.centre.y) < 0.5f) {
+        return &cell;
+    }
+    return nullptr;
+}
+
+// One elevator's step, with the stops of its column computed once.
+class Elevator {
+public:
+    Elevator(Game& game, Cell& lift)
+        : game_(game), lift_(lift), column_(game.grid, lift.ix, lift.iy), iz_(lift.iz),
+          lower_(lowerStop(column_, iz_, game.grid.dims.dimZ)), upper_(upperStop(column_, iz_))
+    {
+    }
+
+    // Loaded, ridden or free, in that order of precedence.
+    void step(bool ridden, int onGround, int32_t belowCell);
+
+private:
+    float height() const { return lift_.centre.z; }
+    bool restsOnBlockBelow() const { return height() >= static_cast<float>(2 * lower_ - 2); }
+    bool atTop() const { return height() <= static_cast<float>(2 * upper_ + 4); }
+    bool onGridHeight() const { return height() == static_cast<float>(2 * iz_); }
+
+    void stepUnloaded();
+    void stepLoaded(int onGround, int32_t belowCell);
+    void stepRidden();
+    void riseMove();
+    bool sinkMove();
+    void crossUp();
+    void crossDown();
+    void finishRise();
+    void finishSink();
+    void riseWithLoad();
+    bool catchFallingColumn();
+    void carryLoadUp();
+
+    Game& game_;
+    Cell& lift_;
+    Column column_;
+    int32_t iz_;
+    int32_t lower_;
+    int32_t upper_;
+};
+
+void Elevator::step(bool ridden, int onGround, int32_t belowCell)
+{
+    if (column_.at(iz_ - 1).falls == 1) {
+        stepLoaded(onGround, belowCell);
+    } else if (ridden) {
+        stepRidden();
+    } else {
+        stepUnloaded();
+    }
+}
+
+void Elevator::riseMove()
+{
+    lift_.centre.z = movedBy(lift_.centre.z, -kLiftSpeed);
+    playSound(game_, SoundEffect::Elevator);
+}
+
+// True when the move has crossed into the cell below.
+bool Elevator::sinkMove()
+{
+    lift_.centre.z = movedBy(lift_.centre.z, kLiftSpeed);
+    playSound(game_, SoundEffect::Elevator);
+    column_.setLiftMark(iz_ + 1, -1);
+    return height() >= static_cast<float>(2 * iz_ + 2);
+}
+
+void Elevator::crossUp()
+{
+    makeBlueBlock(column_.grid(), lift_.ix, lift_.iy, iz_ - 1);
+    column_.reset(iz_);
+}
+
+void Elevator::crossDown()
+{
+    makeBlueBlock(column_.grid(), lift_.ix, lift_.iy, iz_ + 1);
+    column_.reset(iz_);
+}
+
+// Rising with nothing on it any more: completes the cell it had started.
+void Elevator::finishRise()
+{
+    if (atTop()) {
+        lift_.liftDir = 0;
+        return;
+    }
+    riseMove();
+    column_.setLiftMark(iz_ - 1, 1);
+    if (height() <= static_cast<float>(2 * iz_ - 2)) {
+        crossUp();
+    }
+}
+
+// Sinking when something came onto it: goes on down to its rest.
+void Elevator::finishSink()
+{
+    if (restsOnBlockBelow()) {
+        lift_.liftDir = 0;
+        return;
+    }
+    if (sinkMove()) {
+        crossDown();
+    }
+}
+
+void Elevator::stepUnloaded()
+{
+    if (restsOnBlockBelow()) {
+        return;
+    }
+    if (lift_.liftDir == -1) {
+        finishRise();
+        return;
+    }
+    if (!sinkMove()) {
+        lift_.liftDir = 1;
+        return;
+    }
+    if (!isFixedBlock(column_.at(iz_ + 2))) {
+        column_.setLiftMark(iz_ + 2, -1);
+    }
+    crossDown();
+}
+
+void Elevator::stepLoaded(int onGround, int32_t belowCell)
+{
+    if (onGround == 1 && belowCell == column_.index(iz_ - 1)) {
+        column_.setLiftMark(iz_ - 2, 1);  // the ball stands on the load: hold
+        return;
+    }
+    if (column_.at(iz_ - 2).falls == 1) {  // two loose blocks stacked: hold
+        if (column_.at(iz_ - 3).occupied == 1) {
+            return;
+        }
+        if (!onGridHeight()) {
+            column_.setLiftMark(iz_ - 3, 1);
+        }
+        return;
+    }
+    if (atTop()) {
+        return;
+    }
+    if (lift_.liftDir == 1) {
+        finishSink();  // the load stays behind
+        return;
+    }
+    riseWithLoad();
+}
+
+void Elevator::riseWithLoad()
+{
+    riseMove();
+    Cell& load = column_.record(iz_ - 1);
+    load.centre.z = movedBy(load.centre.z, -kLiftSpeed);
+    column_.setLiftMark(iz_ - 2, 1);
+    if (catchFallingColumn()) {
+        return;
+    }
+    if (height() > static_cast<float>(2 * iz_ - 2)) {
+        lift_.liftDir = -1;
+        return;
+    }
+    carryLoadUp();
+}
+
+// A block falling toward the load lands on it once its centre is no more
+// than 2 above the load's: the falling column is stacked directly on the
+// load and the elevator stops.
+bool Elevator::catchFallingColumn()
+{
+    const Cell& falling = column_.at(iz_ - 3);
+    if (falling.fallState != 1 || falling.centre.z + 2.0f < column_.at(iz_ - 1).centre.z) {
+        return false;
+    }
+    int32_t layer = iz_ - 3;
+    for (; layer >= 0; --layer) {
+        Cell& from = column_.record(layer);
+        if (from.occupied == 0 || from.falls == 0) {
+            break;
+        }
+        Cell& to = column_.record(layer + 1);
+        copyBlockKind(column_.grid(), from, to);
+        column_.reset(layer);
+        to.centre.z = column_.at(layer + 2).centre.z - 2.0f;
+    }
+    const int32_t aboveStack = layer + 1;
+    if (column_.at(aboveStack).occupied != 1 && !onGridHeight()) {
+        column_.setLiftMark(aboveStack, 1);
+    }
+    column_.setLiftMark(iz_ - 2, 0);
+    lift_.liftDir = 0;
+    return true;
+}
+
+// The crossing with a load: the load moves up one record and the elevator
+// takes the load's old one.
+void Elevator::carryLoadUp()
+{
+    if (!isFixedBlock(column_.at(iz_ - 3))) {
+        column_.setLiftMark(iz_ - 3, 1);
+    }
+    Cell& target = column_.record(iz_ - 2);
+    copyBlockKind(column_.grid(), column_.record(iz_ - 1), target);
+    target.liftMark = 0;
+    column_.reset(iz_ - 1);
+    crossUp();
+}
+
+void Elevator::stepRidden()
+{
+    if (atTop()) {
+        return;
+    }
+    if (lift_.liftDir == 1) {
+        finishSink();
+        return;
+    }
+    riseMove();
+    column_.setLiftMark(iz_ - 1, 1);
+    if (height() > static_cast<float>(2 * iz_ - 2)) {
+        lift_.liftDir = -1;
+        return;
+    }
+    crossUp();
+}
+
+}  // namespace
+
+void elevatorStep(Game& game, int32_t index, int onGround, int32_t belowCell)
+{
+    Cell& lift = game.grid.cells[static_cast<size_t>(index)];
+    if (lift.elevator == 0) {
+        return;
+    }
+    Elevator elevator(game, lift);
+    Cell* rider = riderCell(game, index, lift, onGround, belowCell);
+    if (rider != nullptr) {
+        rider->centre.x = lift.centre.x;
+        rider->centre.y = lift.centre.y;
+    }
+    elevator.step(rider != nullptr, onGround, belowCell);
+}

@@ -1,0 +1,88 @@
+#include "app/game.h"
+#include "blocks/block_kind.h"
+#include "blocks/block_pass.h"
+#include "blocks/block_speed.h"
+#include "blocks/column.h"
+#include "blocks/support.h"
+
+namespace {
+
+// The block in D (two below) is rising into B (just below): C lands on it
+// once its centre is within 2 of D's. True when the landing test applied,
+// whether or not C landed.
+bool landOnRisingBlock(Column& column, int32_t iz)
+{
+    if (!column.contains(iz + 2) || column.at(iz + 1).liftMark != 1) {
+        return false;
+    }
+    Cell& block = column.record(iz);
+    const Cell& rising = column.at(iz + 2);
+    if (block.centre.z + 2.0f < rising.centre.z) {
+        return true;
+    }
+    Cell& below = column.record(iz + 1);
+    copyBlockKind(column.grid(), block, below);
+    column.reset(iz);
+    below.centre.z = rising.centre.z - 2.0f;
+    block.liftMark = 1;  // the landed block reaches up into C
+    below.liftMark = 0;
+    for (int32_t k = iz; column.contains(k); ++k) {
+        if (column.at(k).elevator != 0) {
+            column.record(k).liftDir = 0;
+            break;
+        }
+    }
+    return true;
+}
+
+// C has travelled a whole cell: it moves into B, or leaves the grid from
+// the bottom layer. In B it falls on unless the block in D holds it up.
+void crossIntoCellBelow(Column& column, int32_t iz)
+{
+    if (!column.contains(iz + 1)) {
+        column.reset(iz);
+        return;
+    }
+    Cell& below = column.record(iz + 1);
+    copyBlockKind(column.grid(), column.record(iz), below);
+    column.reset(iz);
+    if (!holdsUp(column.at(iz + 2))) {
+        below.fallState = 1;
+    }
+}
+
+void fallStep(Game& game, Column& column, int32_t iz)
+{
+    Cell& block = column.record(iz);
+    if (!isFalling(block)) {
+        return;
+    }
+    block.centre.z = movedBy(block.centre.z, kLiftSpeed);
+    if (block.ghost == 1) {
+        game.goalMarker.position.z = block.centre.z;
+    }
+    if (landOnRisingBlock(column, iz)) {
+        return;
+    }
+    if (block.centre.z >= static_cast<float>(2 * block.iz + 2)) {
+        crossIntoCellBelow(column, iz);
+    }
+}
+
+}  // namespace
+
+// Each column from the bottom layer up, so that a block crossing into the
+// cell below is not moved again in this tick and the block above it already
+// finds its old cell empty.
+void fallingPass(Game& game)
+{
+    const GridDims dims = game.grid.dims;
+    for (int32_t ix = 0; ix < dims.dimX; ++ix) {
+        for (int32_t iy = 0; iy < dims.dimY; ++iy) {
+            Column column(game.grid, ix, iy);
+            for (int32_t iz = dims.dimZ - 1; iz >= 0; --iz) {
+                fallStep(game, column, iz);
+            }
+        }
+    }
+}

@@ -1,0 +1,369 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "blocks/block_speed.h"
+#include "unit/blocks/column_stage.h"
+
+namespace {
+
+constexpr int kMovesPerCell = 18;
+
+void expectElevatorAtRestIn(ColumnStage& s, int32_t iz)
+{
+    ASSERT_EQ(s.elevatorLayer(), iz);
+    EXPECT_EQ(s.elevator().centre.z, static_cast<float>(2 * iz));
+    EXPECT_EQ(s.elevator().liftDir, 0);
+}
+
+struct RestCase {
+    const char* name;
+    std::vector<std::string> layers;
+    int32_t layer;
+};
+
+class ElevatorAtRest : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(ElevatorAtRest, StaysSilentAndMarksNothing)
+{
+    ColumnStage s(GetParam().layers);
+    for (int i = 0; i < 40; ++i) {
+        s.stepElevator();
+    }
+    expectElevatorAtRestIn(s, GetParam().layer);
+    EXPECT_EQ(s.elevatorSounds(), 0);
+    for (int32_t iz = 0; iz < s.game.grid.dims.dimZ; ++iz) {
+        EXPECT_EQ(s.at(iz).liftMark, 0) << "layer " << iz;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorAtRest,
+    ::testing::Values(RestCase{"OnAPlainBlock", {".", "b", "#"}, 1},
+                      RestCase{"InTheBottomLayer", {".", ".", "b"}, 2},
+                      RestCase{"OnAnotherElevator", {"b", "b"}, 0},
+                      RestCase{"OnALooseBlock", {"b", "g"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElevatorSinking, MovesDownOneSpeedPerStepAndMarksTheCellItEnters)
+{
+    ColumnStage s({"b", ".", ".", "#"});
+    s.stepElevator();
+    EXPECT_EQ(s.at(0).centre.z, kLiftSpeed);
+    EXPECT_EQ(s.at(0).liftDir, 1);
+    EXPECT_EQ(s.at(1).liftMark, -1);
+    EXPECT_EQ(s.elevatorSounds(), 1);
+}
+
+TEST(ElevatorSinking, CrossesIntoTheCellBelowOnTheEighteenthMove)
+{
+    ColumnStage s({"b", ".", ".", "#"});
+    for (int i = 1; i < kMovesPerCell; ++i) {
+        s.stepElevator();
+    }
+    EXPECT_EQ(s.elevatorLayer(), 0);
+    EXPECT_LT(s.at(0).centre.z, 2.0f);
+    s.stepElevator();
+    expectElevatorAtRestIn(s, 1);
+    EXPECT_EQ(s.at(0).occupied, 0);
+    EXPECT_EQ(s.at(0).centre.z, 0.0f);
+    EXPECT_EQ(s.at(1).liftMark, 0);
+}
+
+struct FarCellCase {
+    const char* name;
+    std::vector<std::string> layers;
+    int32_t expectedMark;  // of layer 2 after the first crossing
+};
+
+class ElevatorCrossingDown : public ::testing::TestWithParam<FarCellCase> {};
+
+TEST_P(ElevatorCrossingDown, MarksTheCellTwoBelowUnlessItHoldsAFixedBlock)
+{
+    ColumnStage s(GetParam().layers);
+    for (int i = 0; i < kMovesPerCell; ++i) {
+        s.stepElevator();
+    }
+    ASSERT_EQ(s.elevatorLayer(), 1);
+    EXPECT_EQ(s.at(2).liftMark, GetParam().expectedMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCrossingDown,
+    ::testing::Values(FarCellCase{"Empty", {"b", ".", ".", "#"}, -1},
+                      FarCellCase{"PlainBlock", {"b", ".", "#"}, 0},
+                      FarCellCase{"ElevatorBlock", {"b", ".", "b"}, 0},
+                      FarCellCase{"LooseBlock", {"b", ".", "g"}, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElevatorCrossingDown, IntoTheBottomLayerWritesNothingPastTheGrid)
+{
+    ColumnStage s({"b", "."});
+    const auto pastTheGrid = static_cast<size_t>(cellCount(s.game.grid.dims));
+    for (int i = 0; i < 3 * kMovesPerCell; ++i) {
+        s.stepElevator();
+    }
+    expectElevatorAtRestIn(s, 1);
+    EXPECT_EQ(s.game.grid.cells[pastTheGrid].liftMark, 0);
+}
+
+struct RideCase {
+    const char* name;
+    std::vector<std::string> layers;
+    int32_t topLayer;
+};
+
+class ElevatorRidden : public ::testing::TestWithParam<RideCase> {};
+
+TEST_P(ElevatorRidden, RisesUntilOneFreeCellIsLeftUnderTheBlockAbove)
+{
+    ColumnStage s(GetParam().layers);
+    const int32_t start = s.elevatorLayer();
+    for (int i = 0; i < 4 * kMovesPerCell; ++i) {
+        s.rideElevator();
+    }
+    expectElevatorAtRestIn(s, GetParam().topLayer);
+    EXPECT_EQ(s.elevatorSounds(), (start - GetParam().topLayer) * kMovesPerCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRidden,
+    ::testing::Values(RideCase{"ToTheSecondLayerOfAnOpenColumn", {".", ".", ".", "b", "#"}, 1},
+                      RideCase{"ToTwoBelowABlock", {"#", ".", ".", "b", "#"}, 2},
+                      RideCase{"NotAtAllUnderABlockTwoAbove", {"#", ".", "b", "#"}, 2},
+                      RideCase{"PastABlockBesideTheColumn", {"..", "..", ".#", "..", "b."}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElevatorRidden, MarksTheBallsCellWhileRisingAndCrossesOnTheEighteenthMove)
+{
+    ColumnStage s({".", ".", ".", "b", "#"});
+    s.rideElevator();
+    EXPECT_EQ(s.at(3).centre.z, 6.0f - kLiftSpeed);
+    EXPECT_EQ(s.at(3).liftDir, -1);
+    EXPECT_EQ(s.at(2).liftMark, 1);
+    for (int i = 1; i < kMovesPerCell - 1; ++i) {
+        s.rideElevator();
+    }
+    EXPECT_EQ(s.elevatorLayer(), 3);
+    s.rideElevator();
+    expectElevatorAtRestIn(s, 2);
+    EXPECT_EQ(s.at(2).liftMark, 0);
+    EXPECT_EQ(s.at(3).occupied, 0);
+}
+
+TEST(ElevatorRidden, LeftHalfwayItFinishesTheCellThenSinks)
+{
+    ColumnStage s({".", ".", ".", "b", "#"});
+    for (int i = 0; i < 9; ++i) {
+        s.rideElevator();
+    }
+    for (int i = 0; i < 8; ++i) {
+        s.stepElevator();
+    }
+    EXPECT_EQ(s.elevatorLayer(), 3);
+    s.stepElevator();
+    expectElevatorAtRestIn(s, 2);
+    s.stepElevator();
+    EXPECT_EQ(s.at(2).centre.z, 4.0f + kLiftSpeed);
+    EXPECT_EQ(s.at(2).liftDir, 1);
+}
+
+TEST(ElevatorRidden, SinkingWhenTheBallStepsOnItFinishesTheCellThenRises)
+{
+    ColumnStage s({".", "b", ".", "#"});
+    for (int i = 0; i < 5; ++i) {
+        s.stepElevator();
+    }
+    for (int i = 5; i < kMovesPerCell; ++i) {
+        s.rideElevator();
+    }
+    expectElevatorAtRestIn(s, 2);
+    s.rideElevator();
+    EXPECT_EQ(s.at(2).centre.z, 4.0f - kLiftSpeed);
+}
+
+struct RiderCase {
+    const char* name;
+    Vec3f ballPosition;
+    bool rides;
+};
+
+class ElevatorRiderTest : public ::testing::TestWithParam<RiderCase> {};
+
+TEST_P(ElevatorRiderTest, CountsOnlyABallInsideTheGridOverTheElevatorsColumn)
+{
+    ColumnStage s({"..", "..", "b.", "##"});
+    s.game.ball.position = GetParam().ballPosition;
+    s.stepElevator(1, s.indexOf(2));
+    EXPECT_EQ(s.at(2).centre.z != 4.0f, GetParam().rides);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRiderTest,
+    ::testing::Values(RiderCase{"OnTop", {0.0f, 0.0f, 2.5f}, true},
+                      RiderCase{"OffCentreInTheSameCell", {0.9f, 0.0f, 2.5f}, true},
+                      RiderCase{"PastTheGridsLowFace", {-3.0f, 0.0f, 2.5f}, false},
+                      RiderCase{"OverTheNeighbouringColumn", {2.0f, 0.0f, 2.5f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LoadCase {
+    const char* name;
+    char block;
+    int32_t hitsLeft;  // written over the loaded block's count before the ride
+    int32_t ghost;
+    int32_t pushable;
+};
+
+class ElevatorCarryingALoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(ElevatorCarryingALoad, LiftsItAndMovesItUpOneRecordAtEachCrossing)
+{
+    const LoadCase& load = GetParam();
+    const bool goal = load.ghost == 1;
+    ColumnStage s({".", ".", std::string(1, goal ? '.' : load.block), "b", "#"}, {0, 1, 0},
+                  goal ? std::optional(std::array<int, 3>{0, 0, 2}) : std::nullopt);
+    s.at(2).hitsLeft = load.hitsLeft;
+
+    s.stepElevator();
+    EXPECT_EQ(s.at(2).centre.z, 4.0f - kLiftSpeed);
+    EXPECT_EQ(s.at(1).liftMark, 1);
+    for (int i = 1; i < kMovesPerCell; ++i) {
+        s.stepElevator();
+    }
+    expectElevatorAtRestIn(s, 2);
+    EXPECT_EQ(s.at(0).liftMark, 1);
+    const Cell& carried = s.at(1);
+    EXPECT_EQ(carried.occupied, 1);
+    EXPECT_EQ(carried.falls, 1);
+    EXPECT_EQ(carried.hitsLeft, load.hitsLeft);
+    EXPECT_EQ(carried.ghost, load.ghost);
+    EXPECT_EQ(carried.pushable, load.pushable);
+    EXPECT_EQ(carried.fallState, -1);
+    EXPECT_EQ(carried.liftMark, 0);
+    EXPECT_EQ(carried.centre.z, 2.0f);
+
+    for (int i = 0; i < 3 * kMovesPerCell; ++i) {
+        s.stepElevator();
+    }
+    expectElevatorAtRestIn(s, 1);
+    EXPECT_EQ(s.at(0).hitsLeft, load.hitsLeft);
+    EXPECT_EQ(s.at(0).ghost, load.ghost);
+    EXPECT_EQ(s.at(0).centre.z, 0.0f);
+    EXPECT_EQ(s.elevatorSounds(), 2 * kMovesPerCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingALoad,
+    ::testing::Values(LoadCase{"GreenBlock", 'g', -1, 0, 1},
+                      LoadCase{"RedBlockWithOneHitLeft", 'r', 1, 0, 0},
+                      LoadCase{"GoalCell", '.', -1, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HeldCase {
+    const char* name;
+    std::vector<std::string> layers;
+    bool ballOnLoad;
+};
+
+class ElevatorHeld : public ::testing::TestWithParam<HeldCase> {};
+
+TEST_P(ElevatorHeld, DoesNotMove)
+{
+    ColumnStage s(GetParam().layers);
+    const int32_t layer = s.elevatorLayer();
+    for (int i = 0; i < 40; ++i) {
+        GetParam().ballOnLoad ? s.stepElevator(1, s.indexOf(layer - 1)) : s.stepElevator();
+    }
+    expectElevatorAtRestIn(s, layer);
+    EXPECT_EQ(s.elevatorSounds(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorHeld,
+    ::testing::Values(HeldCase{"BallOnTheLoad", {".", ".", "g", "b", "#"}, true},
+                      HeldCase{"BallOnALoadInTheTopLayer", {"g", "b", "#"}, true},
+                      HeldCase{"TwoLooseBlocksStacked", {".", ".", "g", "r", "b", "#"}, false},
+                      HeldCase{"TwoStackedUnderABlock", {"#", "g", "g", "b", "#"}, false},
+                      HeldCase{"LoadUnderABlock", {"#", "g", "b", "#"}, false},
+                      HeldCase{"LoadInTheTopLayer", {"g", "b", "#"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ElevatorHeld, TheBallOnTheLoadMarksTheBallsCell)
+{
+    ColumnStage s({".", ".", "g", "b", "#"});
+    s.stepElevator(1, s.indexOf(2));
+    EXPECT_EQ(s.at(1).liftMark, 1);
+}
+
+TEST(ElevatorHeld, TwoStackedOffTheGridHeightMarkTheCellAboveThem)
+{
+    ColumnStage s({".", ".", "g", "g", "b", "#"});
+    s.at(4).centre.z = 7.5f;
+    s.stepElevator();
+    EXPECT_EQ(s.at(4).centre.z, 7.5f);
+    EXPECT_EQ(s.at(1).liftMark, 1);
+}
+
+TEST(ElevatorSinking, ALoadArrivingOnTheWayDownStaysBehind)
+{
+    ColumnStage s({".", ".", "b", ".", "#"});
+    for (int i = 0; i < 5; ++i) {
+        s.stepElevator();
+    }
+    makeGreenBlock(s.game.grid, 0, 0, 1);
+    for (int i = 5; i < kMovesPerCell; ++i) {
+        s.stepElevator();
+    }
+    expectElevatorAtRestIn(s, 3);
+    EXPECT_EQ(s.at(1).pushable, 1);
+    EXPECT_EQ(s.at(1).centre.z, 2.0f);
+    s.stepElevator();
+    expectElevatorAtRestIn(s, 3);
+}
+
+struct CatchCase {
+    const char* name;
+    std::vector<std::string> layers;  // falling blocks in layers 1 and 2 above a load in 4
+    float fallingHeight;              // of the lowest falling block, in layer 2
+    int32_t stackTop;                 // the highest layer the stack fills once caught; 0 if not caught
+};
+
+class ElevatorCatch : public ::testing::TestWithParam<CatchCase> {};
+
+// Sets every loose block above the load falling, the lowest one at the
+// given height, and lifts the load one step.
+TEST_P(ElevatorCatch, StacksAFallingColumnOnTheLoadOnceWithinTwoAboveIt)
+{
+    ColumnStage s(GetParam().layers);
+    for (int32_t iz = 0; iz < 3; ++iz) {
+        if (s.at(iz).occupied == 1) {
+            s.at(iz).fallState = 1;
+            s.at(iz).centre.z = GetParam().fallingHeight - static_cast<float>(2 * (2 - iz));
+        }
+    }
+    s.stepElevator();
+    const float loadHeight = 8.0f - kLiftSpeed;
+    ASSERT_EQ(s.at(4).centre.z, loadHeight);
+    const int32_t stackTop = GetParam().stackTop;
+    if (stackTop == 0) {
+        EXPECT_EQ(s.at(5).liftDir, -1);
+        EXPECT_EQ(s.at(3).occupied, 0);
+        return;
+    }
+    EXPECT_EQ(s.at(5).liftDir, 0);
+    for (int32_t iz = 3; iz >= stackTop; --iz) {
+        EXPECT_EQ(s.at(iz).occupied, 1) << "layer " << iz;
+        EXPECT_EQ(s.at(iz).fallState, -1) << "layer " << iz;
+        EXPECT_EQ(s.at(iz).centre.z, loadHeight - static_cast<float>(2 * (4 - iz))) << "layer " << iz;
+    }
+    EXPECT_EQ(s.at(3).liftMark, 0);
+    EXPECT_EQ(s.at(stackTop - 1).occupied, 0);
+    EXPECT_EQ(s.at(stackTop - 1).liftMark, 1);
+
+    s.stepElevator();
+    EXPECT_EQ(s.at(5).centre.z, 10.0f - kLiftSpeed) << "the caught stack holds the elevator";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCatch,
+    ::testing::Values(CatchCase{"OneBlockJustWithinReach", {".", ".", "g", ".", "g", "b", "#"}, 5.9f, 3},
+                      CatchCase{"TwoBlocks", {".", "r", "g", ".", "g", "b", "#"}, 5.9f, 2},
+                      CatchCase{"OneBlockStillTooHigh", {".", ".", "g", ".", "g", "b", "#"}, 5.8f, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
