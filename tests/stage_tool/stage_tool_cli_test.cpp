@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CompileFailure{"SyntaxError", "size 2 1 1\nlayer 0\nS?\n", "src.txt",
                                    "src.txt:3:2: '?' is not a cell: use ., #, R, G, B, S or *"},
                     CompileFailure{"IncompleteText", "size 2 1 1\n", "src.txt",
-                                   "src.txt: at the end: 0 of the 1 layers"},
+                                   "src.txt: the text ends after 0 of the 1 layers"},
                     CompileFailure{"StageBytesInsteadOfText", std::string(kStageBytes.begin(), kStageBytes.end()),
                                    "src.txt", "src.txt:1:1: expected 'size X Y Z' first"},
                     CompileFailure{"MissingSource", "", "none.txt",

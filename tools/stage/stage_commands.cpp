@@ -18,7 +18,7 @@ int fail(std::ostream& err, const std::string& message)
 std::string errorText(const std::string& path, const StageTextError& error)
 {
     if (error.line == 0) {
-        return path + ": at the end: " + error.message;
+        return path + ": " + error.message;
     }
     return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
 }

@@ -114,8 +114,8 @@ public:
             return error;
         }
         if (layer_ + 1 < dims_.dimZ) {
-            return StageTextError{0, 0,
-                                  std::to_string(layer_ + 1) + " of the " + std::to_string(dims_.dimZ) + " layers"};
+            return StageTextError{0, 0, "the text ends after " + std::to_string(layer_ + 1) + " of the " +
+                                            std::to_string(dims_.dimZ) + " layers"};
         }
         for (const Placement* placement : {&start_, &goal_}) {
             if (!placement->cell) {
@@ -199,7 +199,8 @@ private:
         }
         if (value > kLargestByte) {
             return StageTextError{line, word.column,
-                                  std::string(word.text) + " is over 255, the largest value of a stage file"};
+                                  std::string(word.text) + " is over " + std::to_string(kLargestByte) +
+                                      ", the largest value of a stage file"};
         }
         return std::nullopt;
     }
@@ -243,7 +244,7 @@ private:
         const CellCoords cell{values[0], values[1], values[2]};
         // The start may lie outside the grid; the game builds the goal cell.
         if (&placement == &goal_ && !insideGrid(dims_, cell.x, cell.y, cell.z)) {
-            return StageTextError{line, words[1].column, "the goal is outside the " + dimsText(dims_) + " grid"};
+            return StageTextError{line, words[1].column, "goal " + cellText(cell) + " is outside the " + dimsText(dims_) + " grid"};
         }
         return place(line, words.front().column, placement, cell);
     }
