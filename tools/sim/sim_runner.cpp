@@ -1,0 +1,83 @@
+#include "sim_runner.h"
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/input.h"
+#include "platform/headless_platform.h"
+#include "render/frame_state.h"
+#include "sim_output.h"
+
+namespace {
+
+// The values the three menus give their entries.
+constexpr int kRestartEntry = 1;
+constexpr int kOpenEntry = 1;
+
+// File/Open with the dialog giving this answer (nothing: cancelled).
+void openFromMenu(Game& game, HeadlessPlatform& platform, const std::optional<std::string>& answer)
+{
+    if (answer) {
+        platform.dialogAnswers.push_back(*answer);
+    }
+    onFileMenu(game, kOpenEntry);
+}
+
+void deliver(Game& game, HeadlessPlatform& platform, const SimEvent& event)
+{
+    switch (event.kind) {
+    case SimEventKind::KeyDown:
+        onKeyDown(game, static_cast<unsigned char>(event.code));
+        break;
+    case SimEventKind::KeyUp:
+        onKeyUp(game, static_cast<unsigned char>(event.code));
+        break;
+    case SimEventKind::SpecialKey:
+        onSpecialKey(game, event.code);
+        break;
+    case SimEventKind::Restart:
+        onMainMenu(game, kRestartEntry);
+        break;
+    case SimEventKind::Open:
+        openFromMenu(game, platform, event.path);
+        break;
+    case SimEventKind::OpenCancel:
+        openFromMenu(game, platform, std::nullopt);
+        break;
+    case SimEventKind::SoundMenu:
+        onSoundMenu(game, event.code);
+        break;
+    }
+}
+
+void writeLine(std::ostream& out, const Game& game, HeadlessPlatform& platform, int64_t tick, LineKind kind)
+{
+    writeStateLine(out, game, platform, tick, kind);
+    platform.playedSounds.clear();
+    platform.messages.clear();
+}
+
+}  // namespace
+
+void runSimulation(const SimRun& run, std::ostream& out)
+{
+    HeadlessPlatform platform;
+    Game game(platform, run.root);
+    initGame(game);
+    if (run.openFile) {
+        openFromMenu(game, platform, run.openFile);
+    }
+    auto next = run.events.begin();
+    for (int64_t tick = 1; tick <= run.ticks; ++tick) {
+        for (; next != run.events.end() && next->tick == tick; ++next) {
+            deliver(game, platform, *next);
+        }
+        platform.advanceClock(kTickMs);
+        onTimer(game);
+        advanceFrameState(game);
+        if (run.trace) {
+            writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace);
+        }
+    }
+    onExit(game);
+    writeLine(out, game, platform, run.ticks, LineKind::Final);
+}

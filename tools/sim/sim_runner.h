@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim_script.h"
+
+// The milliseconds the virtual clock moves on with each tick.
+inline constexpr uint32_t kTickMs = 10;
+
+// Everything one headless run needs, already checked.
+struct SimRun {
+    std::filesystem::path root;           // the game folder
+    std::optional<std::string> openFile;  // answered to File/Open right after start-up
+    std::vector<SimEvent> events;         // by tick, in delivery order
+    int64_t ticks = 0;
+    bool trace = false;  // a line after every tick
+    bool cells = false;  // the trace lines carry the cells too
+};
+
+// Starts the game in the folder, plays the ticks with the events delivered
+// before theirs, exits as the game does and writes the JSON Lines to out.
+void runSimulation(const SimRun& run, std::ostream& out);

@@ -1,0 +1,199 @@
+#include "sim_script.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "app/input.h"
+#include "whole_number.h"
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+constexpr std::string_view kTick = "a tick (a whole number from 1 to 2147483647)";
+constexpr std::string_view kEvent = "an event (down, up, special or menu)";
+constexpr std::string_view kKey = "a key (one printable character, enter or space)";
+constexpr std::string_view kSpecialKey = "a special key (left, right, up or down)";
+constexpr std::string_view kMenuEntry = "a menu entry (restart, open PATH, open-cancel or sound)";
+constexpr std::string_view kSoundEntry = "a sound entry (louder, softer or off)";
+constexpr std::string_view kPath = "a path";
+
+struct NamedCode {
+    std::string_view name;
+    int code;
+};
+
+constexpr std::array<NamedCode, 2> kNamedKeys = {{{"enter", kKeyEnter}, {"space", ' '}}};
+constexpr std::array<NamedCode, 4> kSpecialKeys = {{
+    {"left", kSpecialKeyLeft}, {"right", kSpecialKeyRight}, {"up", kSpecialKeyUp}, {"down", kSpecialKeyDown}}};
+constexpr std::array<NamedCode, 3> kSoundEntries = {{{"louder", 1}, {"softer", 2}, {"off", 3}}};
+
+std::optional<int> codeNamed(std::span<const NamedCode> table, std::string_view name)
+{
+    const auto found = std::find_if(table.begin(), table.end(), [name](const NamedCode& n) { return n.name == name; });
+    return found == table.end() ? std::nullopt : std::optional<int>(found->code);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// What is wrong with a word that should have been `what`.
+std::string notA(std::string_view what, std::string_view word)
+{
+    if (word.empty()) {
+        return "expected " + std::string(what);
+    }
+    return "'" + std::string(word) + "' is not " + std::string(what);
+}
+
+// Takes the words of one line from the front.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(trimmed(line)) {}
+
+    std::string_view next()
+    {
+        const size_t end = std::min(rest_.find_first_of(kBlanks), rest_.size());
+        const std::string_view word = rest_.substr(0, end);
+        rest_ = trimmed(rest_.substr(end));
+        return word;
+    }
+
+    bool empty() const { return rest_.empty(); }
+
+    // The rest of the line, blanks inside it kept.
+    std::string_view takeRest() { return std::exchange(rest_, {}); }
+
+private:
+    std::string_view rest_;
+};
+
+using Problem = std::optional<std::string>;
+
+Problem readTick(std::string_view word, int64_t& tick)
+{
+    const std::optional<int64_t> number = wholeNumber(word, 1, kLastScriptTick);
+    if (!number) {
+        return notA(kTick, word);
+    }
+    tick = *number;
+    return std::nullopt;
+}
+
+// A character key is one printable character other than the blank.
+Problem readKey(std::string_view word, int& code)
+{
+    if (const std::optional<int> named = codeNamed(kNamedKeys, word)) {
+        code = *named;
+    } else if (word.size() == 1 && word[0] > ' ' && word[0] <= '~') {
+        code = static_cast<unsigned char>(word[0]);
+    } else {
+        return notA(kKey, word);
+    }
+    return std::nullopt;
+}
+
+Problem readNamed(std::span<const NamedCode> table, std::string_view what, std::string_view word, int& code)
+{
+    const std::optional<int> named = codeNamed(table, word);
+    if (!named) {
+        return notA(what, word);
+    }
+    code = *named;
+    return std::nullopt;
+}
+
+Problem readMenu(Words& words, SimEvent& event)
+{
+    const std::string_view entry = words.next();
+    if (entry == "restart") {
+        event.kind = SimEventKind::Restart;
+    } else if (entry == "open-cancel") {
+        event.kind = SimEventKind::OpenCancel;
+    } else if (entry == "open") {
+        event.kind = SimEventKind::Open;
+        event.path = words.takeRest();
+        return event.path.empty() ? Problem(notA(kPath, "")) : std::nullopt;
+    } else if (entry == "sound") {
+        event.kind = SimEventKind::SoundMenu;
+        return readNamed(kSoundEntries, kSoundEntry, words.next(), event.code);
+    } else {
+        return notA(kMenuEntry, entry);
+    }
+    return std::nullopt;
+}
+
+Problem readEvent(Words& words, SimEvent& event)
+{
+    const std::string_view name = words.next();
+    if (name == "down" || name == "up") {
+        event.kind = name == "down" ? SimEventKind::KeyDown : SimEventKind::KeyUp;
+        return readKey(words.next(), event.code);
+    }
+    if (name == "special") {
+        event.kind = SimEventKind::SpecialKey;
+        return readNamed(kSpecialKeys, kSpecialKey, words.next(), event.code);
+    }
+    if (name == "menu") {
+        return readMenu(words, event);
+    }
+    return notA(kEvent, name);
+}
+
+// Adds the line's event, if it has one.
+Problem readLine(std::string_view line, std::vector<SimEvent>& events)
+{
+    Words words(line.substr(0, line.find('#')));
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    SimEvent event;
+    Problem problem = readTick(words.next(), event.tick);
+    if (!problem) {
+        problem = readEvent(words, event);
+    }
+    if (!problem && !words.empty()) {
+        problem = "unexpected '" + std::string(words.next()) + "' after the event";
+    }
+    if (!problem) {
+        events.push_back(std::move(event));
+    }
+    return problem;
+}
+
+}  // namespace
+
+SimScript parseSimScript(std::string_view text)
+{
+    SimScript script;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const size_t end = std::min(text.find('\n'), text.size());
+        if (Problem problem = readLine(text.substr(0, end), script.events)) {
+            return {{}, ScriptError{lineNumber, std::move(*problem)}};
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    std::stable_sort(script.events.begin(), script.events.end(),
+                     [](const SimEvent& a, const SimEvent& b) { return a.tick < b.tick; });
+    return script;
+}
+
+int64_t lastEventTick(const std::vector<SimEvent>& events)
+{
+    int64_t last = 0;
+    for (const SimEvent& event : events) {
+        last = std::max(last, event.tick);
+    }
+    return last;
+}
