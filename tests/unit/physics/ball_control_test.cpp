@@ -1,0 +1,142 @@
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "physics/ball_control.h"
+#include "support/scenario.h"
+#include "unit/physics/stage_rows.h"
+
+namespace {
+
+struct GroundCase {
+    const char* name;
+    std::vector<std::string> layers;
+    Vec3f position;
+    int onGround;
+    int32_t belowCell;  // index in the stage's grid
+    float z;            // after the phase
+};
+
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
+
+class BallPhaseGround : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(BallPhaseGround, ReportsWhatLiesUnderTheBallAtTheStart)
+{
+    const GroundCase& c = GetParam();
+    Scenario s;
+    s.loadStage(stageRows(c.layers));
+    s.game.ball.position = c.position;
+    const GroundContact contact = ballPhase(s.game);
+    EXPECT_EQ(contact.onGround, c.onGround);
+    EXPECT_EQ(contact.belowCell, c.belowCell);
+    EXPECT_NEAR(s.game.ball.position.z, c.z, 1e-6f);
+}
+
+// Stage ".", "#": one column of two layers, two rows; the floor is index 2.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BallPhaseGround,
+    ::testing::Values(GroundCase{"Resting", {".", "#"}, {0, 0, 0.5f}, 1, 2, 0.5f},
+                      GroundCase{"SunkIntoTheFloorIsLifted", {".", "#"}, {0, 0, 0.8f}, 1, 2, 0.5f},
+                      GroundCase{"WithinTolerance", {".", "#"}, {0, 0, 0.41f}, 1, 2, 0.5f},
+                      GroundCase{"TooHigh", {".", "#"}, {0, 0, 0.3f}, 0, 2, 0.32f},
+                      GroundCase{"OverAnEmptyCell", {".", "."}, {0, 0, 0.5f}, 0, 2, 0.52f},
+                      GroundCase{"InTheLowestLayer", {"."}, {0, 0, 0}, 0, -1, 0.02f},
+                      GroundCase{"OutsideTheGrid", {".", "#"}, {0, 0, -5}, 0, -1, -4.98f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct GravityCase {
+    float before;
+    float after;
+};
+
+class BallPhaseGravity : public ::testing::TestWithParam<GravityCase> {};
+
+TEST_P(BallPhaseGravity, PullsDownAndLimitsOnlyTheUpwardSpeed)
+{
+    Scenario s;
+    s.loadStage(stageRows({"...", "...", "..."}));
+    s.game.ball.position = {2, 0, 2};
+    s.game.ball.velocity = {0, 0, GetParam().before};
+    ballPhase(s.game);
+    EXPECT_FLOAT_EQ(s.game.ball.velocity.z, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, BallPhaseGravity,
+                         ::testing::Values(GravityCase{0.0f, 0.02f}, GravityCase{-0.5f, -0.4f}, GravityCase{-0.41f, -0.39f},
+                                           GravityCase{3.0f, 3.02f}));
+
+struct SettleCase {
+    const char* name;
+    float x;
+    std::function<void(Scenario&)> prepare;
+    bool settles;
+    float velocityX;  // set by the phase
+};
+
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
+class FinishingAWalk : public ::testing::TestWithParam<SettleCase> {};
+
+// A released walk towards +x on the floor of ".." / ".#" / "##", the ball
+// in cell (0, 0, 1).
+TEST_P(FinishingAWalk, SettlesOnTheCentreOrKeepsWalking)
+{
+    const SettleCase& c = GetParam();
+    Scenario s;
+    s.loadStage(stageRows({"..", ".#", "##"}));
+    s.game.ball.position = {c.x, 0, 2.5f};
+    s.game.ball.velocity = {0.05f, 0, 0};
+    s.game.moveDir = 4;
+    s.game.keyReleased = 1;
+    c.prepare(s);
+    ballPhase(s.game);
+    EXPECT_EQ(s.game.moveDir, c.settles ? 0 : 4);
+    EXPECT_EQ(s.game.keyReleased, c.settles ? 0 : 1);
+    EXPECT_EQ(s.game.pushBlocked, 0);
+    // The step's contact with the floor bends the velocity a little.
+    EXPECT_NEAR(s.game.ball.velocity.x, c.velocityX, 0.02f);
+    if (c.settles) {
+        EXPECT_EQ(s.game.ball.position.x, 0.0f);
+    }
+}
+
+const auto kNothing = [](Scenario&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinishingAWalk,
+    ::testing::Values(
+        SettleCase{"NearTheCentre", 0.14f, kNothing, true, 0.0f},
+        SettleCase{"NotYetNearTheCentre", -0.15f, kNothing, false, 0.14142f},
+        SettleCase{"AfterARefusedPush", 0.3f, [](Scenario& s) { s.game.pushBlocked = 1; }, true, 0.0f},
+        SettleCase{"AfterStrikingAnotherColumn", 0.3f,
+                   [](Scenario& s) { s.game.ball.hitCell = cellIndex(s.game.grid.dims, 1, 0, 1); }, true, 0.0f},
+        SettleCase{"AfterTouchingItsOwnFloor", -0.3f,
+                   [](Scenario& s) { s.game.ball.hitCell = cellIndex(s.game.grid.dims, 0, 0, 2); }, false, 0.14142f},
+        SettleCase{"OnAMovingElevator", -0.3f,
+                   [](Scenario& s) {
+                       s.cell(0, 0, 2).elevator = 1;
+                       s.cell(0, 0, 2).liftDir = -1;
+                   },
+                   false, 0.05f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HaltBall, StopsBothBallsAndDropsEveryRequest)
+{
+    Scenario s;
+    s.game.ball.velocity = {1, 2, 3};
+    s.game.candidateBall.velocity = {1, 2, 3};
+    s.game.moving = s.game.keyReleased = s.game.jumpState = 1;
+    s.game.moveDir = 4;
+    s.game.jumpMode = 1;
+    haltBall(s.game);
+    EXPECT_EQ(s.game.ball.velocity, (Vec3f{0, 0, 0}));
+    EXPECT_EQ(s.game.candidateBall.velocity, (Vec3f{0, 0, 0}));
+    EXPECT_EQ(s.game.moving + s.game.keyReleased + s.game.jumpState + s.game.moveDir, 0);
+    EXPECT_EQ(s.game.jumpMode, 1);
+}
+
+}  // namespace
