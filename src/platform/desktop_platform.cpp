@@ -40,7 +40,14 @@ uint32_t DesktopPlatform::clockMs()
     return static_cast<uint32_t>(elapsed.count());
 }
 
-void DesktopPlatform::requestRedisplay() { glutPostRedisplay(); }
+void DesktopPlatform::requestRedisplay()
+{
+    // A tick already due when the window closes still runs once, with no
+    // window left to redraw.
+    if (glutGetWindow() != 0) {
+        glutPostRedisplay();
+    }
+}
 
 void DesktopPlatform::armNextTick()
 {

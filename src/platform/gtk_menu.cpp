@@ -18,6 +18,21 @@ GtkWidget* addSubmenu(GtkWidget* parent, const char* label, GtkWidget* submenu)
     return item;
 }
 
+// GTK places and grabs for a menu from the event that asked for it; the
+// button release came to GLUT, so GTK is told of it here.
+GdkEvent* buttonRelease(GdkWindow* window, int x, int y)
+{
+    GdkEvent* event = gdk_event_new(GDK_BUTTON_RELEASE);
+    event->button.window = GDK_WINDOW(g_object_ref(window));
+    event->button.send_event = TRUE;
+    event->button.time = GDK_CURRENT_TIME;
+    event->button.x = x;
+    event->button.y = y;
+    event->button.button = GDK_BUTTON_SECONDARY;
+    gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
+    return event;
+}
+
 }  // namespace
 
 PopupMenu::~PopupMenu()
@@ -81,7 +96,9 @@ std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y)
     choice_.reset();
     shown_ = true;
     const GdkRectangle at{x, y, 1, 1};
-    gtk_menu_popup_at_rect(GTK_MENU(menu_), window, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
+    GdkEvent* trigger = buttonRelease(window, x, y);
+    gtk_menu_popup_at_rect(GTK_MENU(menu_), window, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, trigger);
+    gdk_event_free(trigger);
     // An entry's activation follows the menu's closing in the same turn of
     // GTK's loop, so the choice is in once the menu is down.
     // A menu that could not take the pointer never comes up, and so never

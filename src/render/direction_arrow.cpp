@@ -1,8 +1,9 @@
 #include "render/direction_arrow.h"
 
+#include "render/frame_state.h"
+
 namespace {
 
-constexpr uint32_t kBlinkCycle = 80;
 constexpr int kArrowFrames = 40;
 
 struct Offset {
@@ -22,7 +23,7 @@ constexpr std::array<std::array<Offset, 3>, 4> kArrowOffsets = {{
 
 int blinkPhase(int32_t frameCounter)
 {
-    return static_cast<int>(static_cast<uint32_t>(frameCounter) % kBlinkCycle);
+    return static_cast<int>(static_cast<uint32_t>(frameCounter) % static_cast<uint32_t>(kFrameCounterCycle));
 }
 
 bool arrowShown(int phase, int goalTimer) { return goalTimer == 0 && phase < kArrowFrames; }

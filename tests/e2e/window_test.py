@@ -1,0 +1,196 @@
+"""The game binary in a window: title, play, menu, message box and exit.
+
+Usage: window_test.py GAME_BINARY SCREENSHOT_FOLDER
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from desktop import (VirtualDisplay, changed_fraction, count_tinted, count_white, read_text, wait_for)
+
+RED, GREEN = 0, 1
+
+# A 3x2x1 title: plain, red, green, then blue, plain and the goal cell.
+TITLE = bytes([3, 2, 1, 0, 0, 0, 2, 1, 0, 1, 2, 3, 4, 1, 1])
+# A floor of 2x10 plain blocks under an empty layer; the ball starts at one
+# end, the goal sits in the other column at the far end.
+STAGE = bytes([2, 10, 2, 0, 0, 0, 1, 9, 0] + [0] * 20 + [1] * 20)
+
+WINDOW_WIDTH, WINDOW_HEIGHT = 800, 600
+MENU_AT = (300, 200)
+
+binary = None
+screenshot_folder = None
+
+
+class GameRun:
+    """The game started in a game folder of its own; stopped if still running at the end."""
+
+    def __init__(self, desktop, files):
+        self.desktop = desktop
+        self.folder = tempfile.mkdtemp(prefix="tumbix-e2e-")
+        for relative, content in files.items():
+            path = os.path.join(self.folder, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as file:
+                file.write(content)
+        self.log = open(os.path.join(self.folder, "game.log"), "wb")
+        environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy",
+                                          GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
+        self.process = subprocess.Popen([binary], cwd=self.folder, env=environment,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+        self.log.close()
+        shutil.rmtree(self.folder)
+
+    def read(self, relative):
+        with open(os.path.join(self.folder, relative), "rb") as file:
+            return file.read()
+
+    # The game's window has no window class of its own; GTK's windows do.
+    def game_window(self):
+        return wait_for("the game window", lambda: next(
+            (w for w in self.desktop.windows() if w[1] == "Tumbix" and w[2] is None), None))
+
+    def gtk_windows(self):
+        return [w for w in self.desktop.windows() if w[2] is not None and w[2][0] == "tumbix"]
+
+    def frame(self):
+        return self.desktop.screenshot(0, 0, WINDOW_WIDTH, WINDOW_HEIGHT)
+
+    def wait_for_frame(self, what, accept, timeout=20.0):
+        def probe():
+            picture = self.frame()
+            return picture if accept(picture) else None
+        return wait_for(what, probe, timeout)
+
+    def focus(self, window):
+        self.desktop.xdotool("windowfocus", "--sync", window[0])
+
+    def close(self, window):
+        self.desktop.close_window(window[0])
+        return self.process.wait(timeout=20)
+
+
+def save(picture, name):
+    os.makedirs(screenshot_folder, exist_ok=True)
+    picture.save(os.path.join(screenshot_folder, name + ".png"))
+
+
+def title_drawn(picture):
+    # The white cursor and the green block of the title stage.
+    return count_white(picture) > 200 and count_tinted(picture, GREEN, RED) > 50
+
+
+def ball_in_view(picture):
+    # The camera looks at the red ball, so it sits in the middle.
+    middle = picture.crop((WINDOW_WIDTH // 2 - 30, WINDOW_HEIGHT // 2 - 30,
+                           WINDOW_WIDTH // 2 + 30, WINDOW_HEIGHT // 2 + 30))
+    return count_tinted(middle, RED, GREEN) > 100
+
+
+class WindowTest(unittest.TestCase):
+    desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = VirtualDisplay()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
+
+    def start(self, files):
+        return GameRun(self.desktop, files)
+
+    def enter_stage(self, game, window):
+        self.focus_and_key(game, window, "Return")
+        return game.wait_for_frame("stage 1 with the ball", ball_in_view)
+
+    def focus_and_key(self, game, window, *keys):
+        game.focus(window)
+        self.desktop.xdotool("key", *keys)
+
+    def open_menu(self, game, window):
+        self.desktop.xdotool("mousemove", "--window", window[0], *MENU_AT, "click", "3")
+        menu = wait_for("the pop-up menu", lambda: next(iter(game.gtk_windows()), None))
+        _, _, _, x, y, width, height = menu
+        return self.desktop.screenshot(x, y, width, height)
+
+    def wait_for_menu_closed(self, game):
+        wait_for("the pop-up menu to close", lambda: not game.gtk_windows())
+
+    def test_the_window_shows_the_title(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            self.assertEqual(window[3:], (0, 0, WINDOW_WIDTH, WINDOW_HEIGHT))
+            save(game.wait_for_frame("the title screen", title_drawn), "title")
+
+    def test_walking_moves_the_ball_and_the_menu_restarts_the_stage(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            start = self.enter_stage(game, window)
+            save(start, "stage-start")
+
+            self.desktop.xdotool("keydown", "w")
+            walked = game.wait_for_frame("the ball to walk", lambda f: changed_fraction(f, start) > 0.02)
+            self.desktop.xdotool("keyup", "w")
+            save(walked, "stage-walked")
+
+            menu = self.open_menu(game, window)
+            save(menu, "menu")
+            text = read_text(menu)
+            for label in ("ファイル", "効果音", "リスタート"):
+                self.assertIn(label, text)
+
+            # Up from the top of the menu comes round to its last entry.
+            self.desktop.xdotool("key", "Up", "Return")
+            self.wait_for_menu_closed(game)
+            restarted = game.wait_for_frame("the stage to restart", lambda f: changed_fraction(f, start) < 0.005)
+            save(restarted, "stage-restarted")
+
+    def test_closing_the_window_writes_the_settings_and_ends_cleanly(self):
+        files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
+        with self.start(files) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.open_menu(game, window)
+            # Sound effects, then its first entry: louder, which also turns sound on.
+            self.desktop.xdotool("key", "Down", "Down", "Right", "Return")
+            self.wait_for_menu_closed(game)
+            self.enter_stage(game, window)
+
+            self.assertEqual(game.close(window), 0)
+            self.assertEqual(game.read("SYS/sys"), bytes([25, 0, 1]))
+
+    def test_a_missing_title_is_reported_and_the_game_goes_on(self):
+        with self.start({"STAGE/01.dat": STAGE}) as game:
+            dialog = wait_for("the message box", lambda: next(iter(game.gtk_windows()), None))
+            _, _, _, x, y, width, height = dialog
+            message = self.desktop.screenshot(x, y, width, height)
+            save(message, "message-box")
+            self.assertIn("ファイルを開けませんでした。", read_text(message))
+            self.focus_and_key(game, dialog, "Return")
+            wait_for("the message box to close", lambda: not game.gtk_windows())
+
+            window = game.game_window()
+            game.wait_for_frame("the title cursor over the empty title", lambda f: count_white(f) > 200)
+            self.enter_stage(game, window)
+            self.assertEqual(game.close(window), 0)
+
+
+if __name__ == "__main__":
+    binary, screenshot_folder = (os.path.abspath(path) for path in sys.argv[1:3])
+    unittest.main(argv=sys.argv[:1], verbosity=2)
