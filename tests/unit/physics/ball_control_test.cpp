@@ -24,16 +24,20 @@ void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.name; }
 
 class BallPhaseGround : public ::testing::TestWithParam<GroundCase> {};
 
+// The falling sound plays exactly when no cell lies below the ball.
 TEST_P(BallPhaseGround, ReportsWhatLiesUnderTheBallAtTheStart)
 {
     const GroundCase& c = GetParam();
     Scenario s;
     s.loadStage(stageRows(c.layers));
+    s.platform.advanceClock(5000);
     s.game.ball.position = c.position;
     const GroundContact contact = ballPhase(s.game);
     EXPECT_EQ(contact.onGround, c.onGround);
     EXPECT_EQ(contact.belowCell, c.belowCell);
     EXPECT_NEAR(s.game.ball.position.z, c.z, 1e-6f);
+    const std::vector<SoundEffect> fall{SoundEffect::Fall};
+    EXPECT_EQ(s.platform.playedSounds, c.belowCell == -1 ? fall : std::vector<SoundEffect>{});
 }
 
 // Stage ".", "#": one column of two layers, two rows; the floor is index 2.
@@ -52,6 +56,8 @@ struct GravityCase {
     float before;
     float after;
 };
+
+void PrintTo(const GravityCase& c, std::ostream* os) { *os << c.before << " -> " << c.after; }
 
 class BallPhaseGravity : public ::testing::TestWithParam<GravityCase> {};
 
@@ -123,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false, 0.05f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GoalCapture, TakesPrecedenceOverTheWorldBound)
+{
+    Scenario s;
+    // A goal point beyond x = 100, which a ball can reach only along the grid.
+    s.loadStage(stageRows({std::string(52, '.')}, {0, 0, 0}, std::array<int, 3>{51, 0, 0}));
+    s.game.ball.position = {102.2f, 0, 0};
+    ballPhase(s.game);
+    EXPECT_EQ(s.game.goalTimer, 1);
+    EXPECT_EQ(s.game.ball.position, (Vec3f{102, 0, 0}));
+    EXPECT_EQ(s.platform.playedSounds, std::vector<SoundEffect>{SoundEffect::Goal});
+}
 
 TEST(HaltBall, StopsBothBallsAndDropsEveryRequest)
 {

@@ -250,6 +250,18 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"GapEndsTheStack", {".g", "..", ".r", "##"}, {-1, -1}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GreenGate, LetsTheSoundOfAPushRepeatOnlyAfter700Ms)
+{
+    StrikeScenario s({"...", ".g.", "###"});
+    collideFrom(s, kBesideBlock, kWalkPlusX);
+    s.platform.advanceClock(700);
+    collideFrom(s, kBesideBlock, kWalkPlusX);
+    EXPECT_EQ(s.platform.playedSounds, (std::vector<SoundEffect>{Green}));
+    s.platform.advanceClock(1);
+    collideFrom(s, kBesideBlock, kWalkPlusX);
+    EXPECT_EQ(s.platform.playedSounds, (std::vector<SoundEffect>{Green, Green}));
+}
+
 TEST(StopGate, IsConsultedEvenWhileSoundIsOff)
 {
     StrikeScenario s({"..", ".#", "##"});

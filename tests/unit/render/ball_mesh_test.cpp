@@ -153,6 +153,8 @@ struct ScaleCase {
     float scale;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "goalTimer " << c.goalTimer; }
+
 struct BallMeshGoalShrink : MeshFixture, ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(BallMeshGoalShrink, ScalesPositionsAndNormalsAlike)
