@@ -37,9 +37,7 @@ TEST(BallJump, FromALevelFloorLandsExactlyOnTheNextCentre)
     // Once the key is let go the ball is already on its centre.
     onKeyUp(s.game, key);
     s.tick();
-    EXPECT_EQ(s.game.keyReleased, 0);
-    EXPECT_EQ(s.game.moving, 0);
-    EXPECT_EQ(s.game.ball.position.x, 2.0f);
+    expectSettledAt(s, 2.0f);
 }
 
 TEST(BallJump, OntoABlockOneLevelHigherLandsOnItsTop)

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <gtest/gtest.h>
+
 #include "app/input.h"
 #include "support/scenario.h"
 #include "unit/physics/stage_rows.h"
@@ -31,3 +33,14 @@ inline unsigned char pressWalk(Scenario& s, int moveDir)
 inline void comeToRest(Scenario& s) { s.tick(50); }
 
 inline constexpr int kPlusX = 4;
+
+// The walk is over: the ball stands on the centre at x with every walk flag
+// clear.
+inline void expectSettledAt(const Scenario& s, float x)
+{
+    EXPECT_EQ(s.game.ball.position.x, x);
+    EXPECT_EQ(s.game.ball.velocity.x, 0.0f);
+    EXPECT_EQ(s.game.moving, 0);
+    EXPECT_EQ(s.game.keyReleased, 0);
+    EXPECT_EQ(s.game.moveDir, 0);
+}

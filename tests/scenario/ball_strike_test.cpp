@@ -41,9 +41,7 @@ TEST(BallStrike, BreaksARedBlockOnTwoConsecutiveTicksAndSettlesAfterwards)
     EXPECT_EQ(s.game.keyReleased, 1);
     EXPECT_EQ(s.game.moving, 0);
     s.tick();
-    EXPECT_EQ(s.game.keyReleased, 0);
-    EXPECT_EQ(s.game.moveDir, 0);
-    EXPECT_EQ(s.game.ball.position.x, 0.0f);
+    expectSettledAt(s, 0.0f);
 }
 
 TEST(BallStrike, ReleasedAgainstAWallSettlesBackOnItsCentreAtOnce)
@@ -55,9 +53,7 @@ TEST(BallStrike, ReleasedAgainstAWallSettlesBackOnItsCentreAtOnce)
     walkUntil(s, SoundEffect::Stop);
     onKeyUp(s.game, walkKeyFor(s.game, kPlusX));
     s.tick();
-    EXPECT_EQ(s.game.ball.position.x, 0.0f);
-    EXPECT_EQ(s.game.moveDir, 0);
-    EXPECT_EQ(s.game.keyReleased, 0);
+    expectSettledAt(s, 0.0f);
 }
 
 TEST(BallStrike, SetsAGreenBlockSlidingAwayWithTheKeyHeld)

@@ -36,12 +36,8 @@ TEST(BallWalk, TenTicksHeldThenReleasedEndsExactlyOnTheNextCentre)
     EXPECT_LT(s.game.ball.position.x, 1.86f);
     onKeyUp(s.game, key);
     s.tick(10);
-    EXPECT_EQ(s.game.ball.position.x, 2.0f);
+    expectSettledAt(s, 2.0f);
     EXPECT_EQ(s.game.ball.position.y, 0.0f);
-    EXPECT_EQ(s.game.ball.velocity.x, 0.0f);
-    EXPECT_EQ(s.game.moveDir, 0);
-    EXPECT_EQ(s.game.keyReleased, 0);
-    EXPECT_EQ(s.game.moving, 0);
     s.tick(5);
     EXPECT_EQ(s.game.ball.position, (Vec3f{2, 0, 0.5f}));
 }
@@ -55,8 +51,7 @@ TEST(BallWalk, ReleasedBeforeLeavingItsCellReturnsToItsCentre)
     s.tick();
     onKeyUp(s.game, key);
     s.tick();
-    EXPECT_EQ(s.game.ball.position.x, 0.0f);
-    EXPECT_EQ(s.game.moveDir, 0);
+    expectSettledAt(s, 0.0f);
 }
 
 TEST(BallWalk, OffAnEdgeEndsTheWalkAndDropsFromTheNextCentre)
