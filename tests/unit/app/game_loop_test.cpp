@@ -4,14 +4,12 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/input.h"
 #include "support/scenario.h"
-#include "unit/app/app_stages.h"
+#include "unit/app/game_files.h"
 
 namespace {
 
@@ -19,16 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCannotOpenFile = "ファイルを開けませんでした。";
 constexpr int kTitleWidth = 7;
-
-std::vector<int> fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::vector<int> bytes;
-    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it) {
-        bytes.push_back(static_cast<unsigned char>(*it));
-    }
-    return bytes;
-}
 
 struct GameFolder {
     Scenario s;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/scenario.h"
-#include "unit/app/app_stages.h"
+#include "unit/app/game_files.h"
 
 namespace {
 

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "unit/app/game_files.h"
 
 namespace {
 
@@ -19,16 +18,6 @@ void expectSettings(const Settings& actual, int volume, int soundOff, int savedS
     EXPECT_EQ(actual.volume, volume);
     EXPECT_EQ(actual.soundOff, soundOff);
     EXPECT_EQ(actual.savedStage, savedStage);
-}
-
-std::vector<int> fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::vector<int> bytes;
-    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it) {
-        bytes.push_back(static_cast<unsigned char>(*it));
-    }
-    return bytes;
 }
 
 struct ReadCase {
