@@ -30,7 +30,7 @@ screenshot_folder = None
 class GameRun:
     """The game started in a game folder of its own; stopped if still running at the end."""
 
-    def __init__(self, desktop, files):
+    def __init__(self, desktop, files, audio_driver="dummy"):
         self.desktop = desktop
         self.folder = tempfile.mkdtemp(prefix="tumbix-e2e-")
         for relative, content in files.items():
@@ -39,7 +39,7 @@ class GameRun:
             with open(path, "wb") as file:
                 file.write(content)
         self.log = open(os.path.join(self.folder, "game.log"), "wb")
-        environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy",
+        environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER=audio_driver,
                                           GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
         self.process = subprocess.Popen([binary], cwd=self.folder, env=environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -111,8 +111,8 @@ class WindowTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.desktop.stop()
 
-    def start(self, files):
-        return GameRun(self.desktop, files)
+    def start(self, files, **options):
+        return GameRun(self.desktop, files, **options)
 
     def enter_stage(self, game, window):
         self.focus_and_key(game, window, "Return")
@@ -122,14 +122,36 @@ class WindowTest(unittest.TestCase):
         game.focus(window)
         self.desktop.xdotool("key", *keys)
 
+    def read_gtk_window(self, game, what, texts):
+        """Waits for one of GTK's windows to show all the texts; the window and its picture."""
+        seen = {"text": ""}
+
+        def probe():
+            shown = game.gtk_windows()
+            if not shown:
+                return None
+            _, _, _, x, y, width, height = shown[0]
+            picture = self.desktop.screenshot(x, y, width, height)
+            seen["text"] = read_text(picture)
+            return (shown[0], picture) if all(text in seen["text"] for text in texts) else None
+
+        try:
+            return wait_for(what, probe)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it read {seen['text']!r}") from None
+
+    def wait_for_gtk_windows_gone(self, game, what):
+        wait_for(what, lambda: not game.gtk_windows())
+
     def open_menu(self, game, window):
         self.desktop.xdotool("mousemove", "--window", window[0], *MENU_AT, "click", "3")
-        menu = wait_for("the pop-up menu", lambda: next(iter(game.gtk_windows()), None))
-        _, _, _, x, y, width, height = menu
-        return self.desktop.screenshot(x, y, width, height)
+        _, picture = self.read_gtk_window(game, "the pop-up menu with its entries",
+                                          ("ファイル", "効果音", "リスタート"))
+        return picture
 
-    def wait_for_menu_closed(self, game):
-        wait_for("the pop-up menu to close", lambda: not game.gtk_windows())
+    def dismiss(self, game, dialog):
+        self.focus_and_key(game, dialog, "Return")
+        self.wait_for_gtk_windows_gone(game, "the message box to close")
 
     def test_the_window_shows_the_title(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
@@ -149,15 +171,10 @@ class WindowTest(unittest.TestCase):
             self.desktop.xdotool("keyup", "w")
             save(walked, "stage-walked")
 
-            menu = self.open_menu(game, window)
-            save(menu, "menu")
-            text = read_text(menu)
-            for label in ("ファイル", "効果音", "リスタート"):
-                self.assertIn(label, text)
-
+            save(self.open_menu(game, window), "menu")
             # Up from the top of the menu comes round to its last entry.
             self.desktop.xdotool("key", "Up", "Return")
-            self.wait_for_menu_closed(game)
+            self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
             restarted = game.wait_for_frame("the stage to restart", lambda f: changed_fraction(f, start) < 0.005)
             save(restarted, "stage-restarted")
 
@@ -169,7 +186,7 @@ class WindowTest(unittest.TestCase):
             self.open_menu(game, window)
             # Sound effects, then its first entry: louder, which also turns sound on.
             self.desktop.xdotool("key", "Down", "Down", "Right", "Return")
-            self.wait_for_menu_closed(game)
+            self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
             self.enter_stage(game, window)
 
             self.assertEqual(game.close(window), 0)
@@ -177,18 +194,25 @@ class WindowTest(unittest.TestCase):
 
     def test_a_missing_title_is_reported_and_the_game_goes_on(self):
         with self.start({"STAGE/01.dat": STAGE}) as game:
-            dialog = wait_for("the message box", lambda: next(iter(game.gtk_windows()), None))
-            _, _, _, x, y, width, height = dialog
-            message = self.desktop.screenshot(x, y, width, height)
-            save(message, "message-box")
-            self.assertIn("ファイルを開けませんでした。", read_text(message))
-            self.focus_and_key(game, dialog, "Return")
-            wait_for("the message box to close", lambda: not game.gtk_windows())
+            dialog, picture = self.read_gtk_window(game, "the message box", ("ファイルを開けませんでした。",))
+            save(picture, "message-box")
+            self.dismiss(game, dialog)
 
             window = game.game_window()
             game.wait_for_frame("the title cursor over the empty title", lambda f: count_white(f) > 200)
             self.enter_stage(game, window)
             self.assertEqual(game.close(window), 0)
+
+    def test_without_an_audio_device_the_game_reports_it_and_stops(self):
+        files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
+        with self.start(files, audio_driver="no-such-driver") as game:
+            dialog, picture = self.read_gtk_window(game, "the message box", ("初期化に失敗しました。",))
+            save(picture, "audio-failure")
+            self.assertEqual(dialog[1], "Mix_OpenAudio")
+            self.dismiss(game, dialog)
+            self.assertEqual(game.process.wait(timeout=20), 0)
+            self.assertFalse([w for w in self.desktop.windows() if w[1] == "Tumbix"])
+            self.assertEqual(game.read("SYS/sys"), bytes([20, 1, 3]))
 
 
 if __name__ == "__main__":
