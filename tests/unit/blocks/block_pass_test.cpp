@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "unit/blocks/column_stage.h"
@@ -7,20 +9,8 @@ namespace {
 TEST(BlockPass, ASinkingElevatorIsSteppedAgainFromTheCellItCrossesInto)
 {
     ColumnStage s({"b", ".", ".", "."});
-    std::vector<int> crossingTicks;
-    std::vector<long> soundsInCrossingTicks;
-    int32_t layer = 0;
-    for (int tick = 1; tick <= 70; ++tick) {
-        const long soundsBefore = s.elevatorSounds();
-        blockPass(s.game, GroundContact{});
-        if (s.elevatorLayer() != layer) {
-            layer = s.elevatorLayer();
-            crossingTicks.push_back(tick);
-            soundsInCrossingTicks.push_back(s.elevatorSounds() - soundsBefore);
-        }
-    }
-    EXPECT_EQ(crossingTicks, (std::vector<int>{18, 35, 52}));
-    EXPECT_EQ(soundsInCrossingTicks, (std::vector<long>{2, 2, 1}));
+    const auto crossings = s.elevatorCrossings(70, [&] { blockPass(s.game, GroundContact{}); });
+    EXPECT_EQ(crossings, (std::vector<Crossing>{{18, 1, 2}, {35, 2, 2}, {52, 3, 1}}));
     EXPECT_EQ(s.elevatorSounds(), 3 * 18);
     EXPECT_EQ(s.elevator().centre.z, 6.0f);
 }

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "blocks/block_pass.h"
 #include "support/scenario.h"
 #include "unit/physics/stage_rows.h"
+
+// A tick in which the watched column's elevator entered another layer.
+struct Crossing {
+    int tick;       // counted from 1
+    int32_t layer;  // the layer it entered
+    long sounds;    // Elevator sounds in that tick
+    friend bool operator==(const Crossing&, const Crossing&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Crossing& c)
+{
+    return out << "{tick " << c.tick << ", layer " << c.layer << ", " << c.sounds << " sounds}";
+}
 
 // A stage drawn as one string per layer, top layer first, whose column x 0,
 // y 0 the block tests watch. Without a goal given, the goal cell rests out
@@ -53,5 +68,21 @@ struct ColumnStage : Scenario {
     long elevatorSounds() const
     {
         return std::count(platform.playedSounds.begin(), platform.playedSounds.end(), SoundEffect::Elevator);
+    }
+
+    // Runs n ticks, each by runTick, and lists the elevator's crossings.
+    std::vector<Crossing> elevatorCrossings(int n, const std::function<void()>& runTick)
+    {
+        std::vector<Crossing> crossings;
+        int32_t layer = elevatorLayer();
+        for (int tick = 1; tick <= n; ++tick) {
+            const long soundsBefore = elevatorSounds();
+            runTick();
+            if (elevatorLayer() != layer) {
+                layer = elevatorLayer();
+                crossings.push_back({tick, layer, elevatorSounds() - soundsBefore});
+            }
+        }
+        return crossings;
     }
 };

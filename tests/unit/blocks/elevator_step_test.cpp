@@ -6,6 +6,7 @@
 
 #include "blocks/block_speed.h"
 #include "unit/blocks/column_stage.h"
+#include "unit/blocks/loaded_stage.h"
 
 namespace {
 
@@ -204,24 +205,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRiderTest,
                       RiderCase{"OverTheNeighbouringColumn", {2.0f, 0.0f, 2.5f}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct LoadCase {
-    const char* name;
-    char block;
-    int32_t hitsLeft;  // written over the loaded block's count before the ride
-    int32_t ghost;
-    int32_t pushable;
-};
-
 class ElevatorCarryingALoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(ElevatorCarryingALoad, LiftsItAndMovesItUpOneRecordAtEachCrossing)
 {
-    const LoadCase& load = GetParam();
-    const bool goal = load.ghost == 1;
-    ColumnStage s({".", ".", std::string(1, goal ? '.' : load.block), "b", "#"}, {0, 1, 0},
-                  goal ? std::optional(std::array<int, 3>{0, 0, 2}) : std::nullopt);
-    s.at(2).hitsLeft = load.hitsLeft;
-
+    LoadedStage s(GetParam(), {".", ".", "L", "b", "#"}, {0, 1, 0});
     s.stepElevator();
     EXPECT_EQ(s.at(2).centre.z, 4.0f - kLiftSpeed);
     EXPECT_EQ(s.at(1).liftMark, 1);
@@ -230,31 +218,17 @@ TEST_P(ElevatorCarryingALoad, LiftsItAndMovesItUpOneRecordAtEachCrossing)
     }
     expectElevatorAtRestIn(s, 2);
     EXPECT_EQ(s.at(0).liftMark, 1);
-    const Cell& carried = s.at(1);
-    EXPECT_EQ(carried.occupied, 1);
-    EXPECT_EQ(carried.falls, 1);
-    EXPECT_EQ(carried.hitsLeft, load.hitsLeft);
-    EXPECT_EQ(carried.ghost, load.ghost);
-    EXPECT_EQ(carried.pushable, load.pushable);
-    EXPECT_EQ(carried.fallState, -1);
-    EXPECT_EQ(carried.liftMark, 0);
-    EXPECT_EQ(carried.centre.z, 2.0f);
+    s.expectLoadIn(1);
 
     for (int i = 0; i < 3 * kMovesPerCell; ++i) {
         s.stepElevator();
     }
     expectElevatorAtRestIn(s, 1);
-    EXPECT_EQ(s.at(0).hitsLeft, load.hitsLeft);
-    EXPECT_EQ(s.at(0).ghost, load.ghost);
-    EXPECT_EQ(s.at(0).centre.z, 0.0f);
+    s.expectLoadIn(0);
     EXPECT_EQ(s.elevatorSounds(), 2 * kMovesPerCell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingALoad,
-    ::testing::Values(LoadCase{"GreenBlock", 'g', -1, 0, 1},
-                      LoadCase{"RedBlockWithOneHitLeft", 'r', 1, 0, 0},
-                      LoadCase{"GoalCell", '.', -1, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingALoad, ::testing::ValuesIn(kLoadCases), loadCaseName);
 
 struct HeldCase {
     const char* name;
