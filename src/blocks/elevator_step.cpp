@@ -27,8 +27,8 @@ int32_t lowerStop(const Column& column, int32_t iz, int32_t depth)
 }
 
 // The first occupied layer from two above iz upward, or -1 when there is
-// none. Near the top there is no room for a load, and the stop sits two
-// layers up.
+// none. Above layer 2 there is no search: the stop is taken two layers up,
+// which leaves such an elevator at its top.
 int32_t upperStop(const Column& column, int32_t iz)
 {
     if (iz < 2) {
@@ -77,6 +77,7 @@ private:
     bool restsOnBlockBelow() const { return height() >= static_cast<float>(2 * lower_ - 2); }
     bool atTop() const { return height() <= static_cast<float>(2 * upper_ + 4); }
     bool onGridHeight() const { return height() == static_cast<float>(2 * iz_); }
+    bool crossedUp() const { return height() <= static_cast<float>(2 * iz_ - 2); }
 
     void stepUnloaded();
     void stepLoaded(int onGround, int32_t belowCell);
@@ -85,7 +86,7 @@ private:
     bool sinkMove();
     void crossUp();
     void crossDown();
-    void finishRise();
+    void riseWithoutLoad();
     void finishSink();
     void riseWithLoad();
     bool catchFallingColumn();
@@ -137,17 +138,16 @@ void Elevator::crossDown()
     column_.reset(iz_);
 }
 
-// Rising with nothing on it any more: completes the cell it had started.
-void Elevator::finishRise()
+// One rise with the ball or with nothing on it, marking the cell it rises
+// into.
+void Elevator::riseWithoutLoad()
 {
-    if (atTop()) {
-        lift_.liftDir = 0;
-        return;
-    }
     riseMove();
     column_.setLiftMark(iz_ - 1, 1);
-    if (height() <= static_cast<float>(2 * iz_ - 2)) {
+    if (crossedUp()) {
         crossUp();
+    } else {
+        lift_.liftDir = -1;
     }
 }
 
@@ -168,8 +168,12 @@ void Elevator::stepUnloaded()
     if (restsOnBlockBelow()) {
         return;
     }
-    if (lift_.liftDir == -1) {
-        finishRise();
+    if (lift_.liftDir == -1) {  // its load or rider left: it completes the cell it had started
+        if (atTop()) {
+            lift_.liftDir = 0;
+        } else {
+            riseWithoutLoad();
+        }
         return;
     }
     if (!sinkMove()) {
@@ -216,7 +220,7 @@ void Elevator::riseWithLoad()
     if (catchFallingColumn()) {
         return;
     }
-    if (height() > static_cast<float>(2 * iz_ - 2)) {
+    if (!crossedUp()) {
         lift_.liftDir = -1;
         return;
     }
@@ -275,13 +279,7 @@ void Elevator::stepRidden()
         finishSink();
         return;
     }
-    riseMove();
-    column_.setLiftMark(iz_ - 1, 1);
-    if (height() > static_cast<float>(2 * iz_ - 2)) {
-        lift_.liftDir = -1;
-        return;
-    }
-    crossUp();
+    riseWithoutLoad();
 }
 
 }  // namespace
