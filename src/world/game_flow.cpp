@@ -8,6 +8,7 @@
 
 #include "app/game.h"
 #include "app/sound.h"
+#include "physics/ball_control.h"
 #include "world/stage_file.h"
 
 namespace {
@@ -125,12 +126,7 @@ void loadCurrentStage(Game& game)
 
 void restartStage(Game& game)
 {
-    game.moving = 0;
-    game.keyReleased = 0;
-    game.moveDir = 0;
-    game.jumpState = 0;
-    game.ball.velocity = {0.0f, 0.0f, 0.0f};
-    game.candidateBall.velocity = {0.0f, 0.0f, 0.0f};
+    haltBall(game);
     loadCurrentStage(game);
 }
 
