@@ -37,6 +37,8 @@ class VirtualDisplay:
         finally:
             os.close(reader)
         self._x = xdisplay.Display(self.name)
+        self._net_wm_name = self._x.intern_atom("_NET_WM_NAME")
+        self._utf8 = self._x.intern_atom("UTF8_STRING")
 
     def _read_display_number(self, reader):
         number = b""
@@ -71,11 +73,16 @@ class VirtualDisplay:
                 if window.get_attributes().map_state != X.IsViewable:
                     continue
                 geometry = window.get_geometry()
-                found.append((window.id, window.get_wm_name(), window.get_wm_class(),
+                found.append((window.id, self._window_name(window), window.get_wm_class(),
                               geometry.x, geometry.y, geometry.width, geometry.height))
             except Exception:  # the window went away while being looked at
                 continue
         return found
+
+    def _window_name(self, window):
+        # GTK gives its titles in UTF-8 as well; GLUT only in the old property.
+        utf8_name = window.get_full_property(self._net_wm_name, self._utf8)
+        return utf8_name.value.decode() if utf8_name else window.get_wm_name()
 
     def close_window(self, window_id):
         """Asks the window to close, as a window manager's close button does."""

@@ -203,6 +203,33 @@ class WindowTest(unittest.TestCase):
             self.enter_stage(game, window)
             self.assertEqual(game.close(window), 0)
 
+    def choose_in_file_dialog(self, game, window, typed_name):
+        self.open_menu(game, window)
+        # File, then its only entry.
+        self.desktop.xdotool("key", "Down", "Right", "Return")
+        chooser = wait_for("the open dialog", lambda: next(
+            (w for w in game.gtk_windows() if w[1] == "ファイルを選択"), None))
+        self.focus_and_key(game, chooser, "ctrl+l")
+        self.desktop.xdotool("type", "--delay", "20", typed_name)
+        self.desktop.xdotool("key", "Return")
+        wait_for("the open dialog to close", lambda: chooser not in game.gtk_windows())
+
+    def test_the_file_menu_opens_a_stage_and_reports_a_missing_one(self):
+        # Two names beginning alike, so that the dialog cannot complete the
+        # typed name by itself.
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE, "STAGE/01b.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            # A name typed without its extension gets ".dat".
+            self.choose_in_file_dialog(game, window, "STAGE/01")
+            save(game.wait_for_frame("the opened stage with the ball", ball_in_view), "opened-stage")
+
+            self.choose_in_file_dialog(game, window, "STAGE/missing.dat")
+            dialog, _ = self.read_gtk_window(game, "the message box", ("ファイルを開けませんでした。",))
+            self.dismiss(game, dialog)
+            game.wait_for_frame("the opened stage, still there", ball_in_view)
+            self.assertEqual(game.close(window), 0)
+
     def test_without_an_audio_device_the_game_reports_it_and_stops(self):
         files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
         with self.start(files, audio_driver="no-such-driver") as game:
