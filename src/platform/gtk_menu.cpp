@@ -10,12 +10,11 @@ namespace {
 constexpr const char* kMenuKey = "tumbix-menu";
 constexpr const char* kValueKey = "tumbix-value";
 
-GtkWidget* addSubmenu(GtkWidget* parent, const char* label, GtkWidget* submenu)
+void addSubmenu(GtkWidget* parent, const char* label, GtkWidget* submenu)
 {
     GtkWidget* item = gtk_menu_item_new_with_label(label);
     gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
     gtk_menu_shell_append(GTK_MENU_SHELL(parent), item);
-    return item;
 }
 
 // GTK places and grabs for a menu from the event that asked for it; the
@@ -42,14 +41,13 @@ PopupMenu::~PopupMenu()
     }
 }
 
-GtkWidget* PopupMenu::addEntry(GtkWidget* menu, const char* label, MenuId id, int value)
+void PopupMenu::addEntry(GtkWidget* menu, const char* label, MenuId id, int value)
 {
     GtkWidget* item = gtk_menu_item_new_with_label(label);
     g_object_set_data(G_OBJECT(item), kMenuKey, GINT_TO_POINTER(static_cast<int>(id)));
     g_object_set_data(G_OBJECT(item), kValueKey, GINT_TO_POINTER(value));
     g_signal_connect(item, "activate", G_CALLBACK(&PopupMenu::onEntryActivated), this);
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
-    return item;
 }
 
 GtkWidget* PopupMenu::build()

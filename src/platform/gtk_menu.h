@@ -23,7 +23,7 @@ public:
 
 private:
     GtkWidget* build();
-    GtkWidget* addEntry(GtkWidget* menu, const char* label, MenuId id, int value);
+    void addEntry(GtkWidget* menu, const char* label, MenuId id, int value);
     static void onEntryActivated(GtkWidget* entry, void* self);
     static void onMenuClosed(GtkWidget* menu, void* self);
 
