@@ -22,7 +22,16 @@ void openFromMenu(Game& game, HeadlessPlatform& platform, const std::optional<st
     onFileMenu(game, kOpenEntry);
 }
 
-void deliver(Game& game, HeadlessPlatform& platform, const SimEvent& event)
+void writeLine(std::ostream& out, const Game& game, HeadlessPlatform& platform, int64_t tick, LineKind kind)
+{
+    writeStateLine(out, game, platform, tick, kind);
+    platform.playedSounds.clear();
+    platform.messages.clear();
+}
+
+}  // namespace
+
+void deliverSimEvent(Game& game, HeadlessPlatform& platform, const SimEvent& event)
 {
     switch (event.kind) {
     case SimEventKind::KeyDown:
@@ -49,15 +58,6 @@ void deliver(Game& game, HeadlessPlatform& platform, const SimEvent& event)
     }
 }
 
-void writeLine(std::ostream& out, const Game& game, HeadlessPlatform& platform, int64_t tick, LineKind kind)
-{
-    writeStateLine(out, game, platform, tick, kind);
-    platform.playedSounds.clear();
-    platform.messages.clear();
-}
-
-}  // namespace
-
 void runSimulation(const SimRun& run, std::ostream& out)
 {
     HeadlessPlatform platform;
@@ -69,7 +69,7 @@ void runSimulation(const SimRun& run, std::ostream& out)
     auto next = run.events.begin();
     for (int64_t tick = 1; tick <= run.ticks; ++tick) {
         for (; next != run.events.end() && next->tick == tick; ++next) {
-            deliver(game, platform, *next);
+            deliverSimEvent(game, platform, *next);
         }
         platform.advanceClock(kTickMs);
         onTimer(game);

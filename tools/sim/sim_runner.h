@@ -9,6 +9,9 @@
 
 #include "sim_script.h"
 
+struct Game;
+class HeadlessPlatform;
+
 // The milliseconds the virtual clock moves on with each tick.
 inline constexpr uint32_t kTickMs = 10;
 
@@ -21,6 +24,10 @@ struct SimRun {
     bool trace = false;  // a line after every tick
     bool cells = false;  // the trace lines carry the cells too
 };
+
+// Hands one script event to the game as the window would; other drivers of
+// the headless game (the soak, the fuzzers) share it.
+void deliverSimEvent(Game& game, HeadlessPlatform& platform, const SimEvent& event);
 
 // Starts the game in the folder, plays the ticks with the events delivered
 // before theirs, exits as the game does and writes the JSON Lines to out.

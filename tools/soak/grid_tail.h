@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world/grid.h"
+
+// The records past the loaded grid, as the last load left them. Play never
+// has a reason to write there, so any change is a write through a bad index.
+struct GridTail {
+    int64_t first = 0;  // the grid's cell count when it was kept
+    std::vector<Cell> cells;
+};
+
+GridTail keepTail(const Grid& grid);
+
+// The first record of the tail, among the first `reach` of them, that is no
+// longer bit for bit as kept.
+std::optional<std::string> tailChange(const Grid& grid, const GridTail& tail, int64_t reach);

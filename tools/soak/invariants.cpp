@@ -1,0 +1,156 @@
+#include "invariants.h"
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+
+#include "app/game.h"
+
+namespace {
+
+bool finite(const Vec3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Builds one violation's text from its parts.
+template <typename... Parts>
+std::optional<std::string> violation(const Parts&... parts)
+{
+    std::ostringstream text;
+    (text << ... << parts);
+    return text.str();
+}
+
+struct NamedPoint {
+    const char* name;
+    const Vec3f& value;
+};
+
+std::optional<std::string> nonFinitePoint(const Game& game)
+{
+    const NamedPoint points[] = {
+        {"ball position", game.ball.position},
+        {"ball velocity", game.ball.velocity},
+        {"ball grid vertex", game.ball.gridVertex()},
+        {"candidate ball position", game.candidateBall.position},
+        {"candidate ball velocity", game.candidateBall.velocity},
+        {"candidate ball grid vertex", game.candidateBall.gridVertex()},
+        {"goal point", game.goalMarker.position},
+        {"camera eye", game.camera.cameraEye},
+        {"camera target", game.camera.cameraTarget},
+    };
+    for (const NamedPoint& point : points) {
+        if (!finite(point.value)) {
+            return violation(point.name, " is not finite");
+        }
+    }
+    return std::nullopt;
+}
+
+// A ball's cell references: -1 or a cell of the grid.
+std::optional<std::string> ballIndexOutOfRange(const char* name, const Ball& ball, int64_t count)
+{
+    const auto inRange = [count](int index) { return index >= -1 && index < count; };
+    for (const int neighbour : ball.neighbourCells) {
+        if (!inRange(neighbour)) {
+            return violation(name, " neighbour cell ", neighbour, " outside -1..", count - 1);
+        }
+    }
+    if (!inRange(ball.hitCell)) {
+        return violation(name, " hit cell ", ball.hitCell, " outside -1..", count - 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> indexOutOfRange(const Game& game)
+{
+    const int64_t count = cellCount(game.grid.dims);
+    if (auto found = ballIndexOutOfRange("ball", game.ball, count)) {
+        return found;
+    }
+    if (auto found = ballIndexOutOfRange("candidate ball", game.candidateBall, count)) {
+        return found;
+    }
+    const int followed = game.camera.lastBallCell;
+    if (followed < 0 || followed >= kGridCapacity) {
+        return violation("camera's ball cell ", followed, " outside the records");
+    }
+    return std::nullopt;
+}
+
+bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+std::optional<std::string> badField(const Cell& cell)
+{
+    if (!within(cell.liftMark, -1, 1)) {
+        return violation("liftMark ", cell.liftMark, " outside -1..1");
+    }
+    if (!within(cell.slideDir, -1, 4)) {
+        return violation("slideDir ", cell.slideDir, " outside -1..4");
+    }
+    if (cell.fallState != -1 && cell.fallState != 1) {
+        return violation("fallState ", cell.fallState, " is neither -1 nor 1");
+    }
+    if (!within(cell.liftDir, -1, 1)) {
+        return violation("liftDir ", cell.liftDir, " outside -1..1");
+    }
+    if (cell.fallState == 1 && (cell.occupied != 1 || cell.falls != 1)) {
+        return violation("falling but not a loose block (occupied ", cell.occupied, ", falls ", cell.falls, ")");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> strayCentre(const Cell& cell)
+{
+    if (!finite(cell.centre)) {
+        return violation("centre is not finite");
+    }
+    const float offsets[] = {
+        cell.centre.x - static_cast<float>(2 * cell.ix),
+        cell.centre.y - static_cast<float>(2 * cell.iy),
+        cell.centre.z - static_cast<float>(2 * cell.iz),
+    };
+    for (const float offset : offsets) {
+        if (std::fabs(offset) > kCentreReach) {
+            return violation("centre (", cell.centre.x, ", ", cell.centre.y, ", ", cell.centre.z,
+                             ") more than a cell from its grid position");
+        }
+    }
+    return std::nullopt;
+}
+
+// The coordinates a record must hold to be the cell of its index.
+bool coordinatesMatch(const Cell& cell, const GridDims& dims, int64_t index)
+{
+    return cellIndex(dims, cell.ix, cell.iy, cell.iz) == index && within(cell.ix, 0, dims.dimX - 1) &&
+           within(cell.iy, 0, dims.dimY - 1) && within(cell.iz, 0, dims.dimZ - 1);
+}
+
+std::optional<std::string> badCell(const Grid& grid)
+{
+    const int64_t count = cellCount(grid.dims);
+    for (int64_t index = 0; index < count; ++index) {
+        const Cell& cell = grid.cells[static_cast<size_t>(index)];
+        std::optional<std::string> found;
+        if (!coordinatesMatch(cell, grid.dims, index)) {
+            found = "coordinates are not its index's";
+        } else if (!(found = badField(cell))) {
+            found = strayCentre(cell);
+        }
+        if (found) {
+            return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz, "): ", *found);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> findViolation(const Game& game)
+{
+    if (auto found = nonFinitePoint(game)) {
+        return found;
+    }
+    if (auto found = indexOutOfRange(game)) {
+        return found;
+    }
+    return badCell(game.grid);
+}

@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "soak_command.h"
+
+int main(int argc, char** argv)
+{
+    return runSoakCommand({argv + 1, argv + argc}, std::cout, std::cerr);
+}

@@ -1,0 +1,76 @@
+#include "script_text.h"
+
+#include <string_view>
+
+#include "app/input.h"
+
+namespace {
+
+std::string keyWord(int code)
+{
+    if (code == kKeyEnter) {
+        return "enter";
+    }
+    if (code == ' ') {
+        return "space";
+    }
+    return std::string(1, static_cast<char>(code));
+}
+
+std::string_view specialWord(int code)
+{
+    switch (code) {
+    case kSpecialKeyLeft:
+        return "left";
+    case kSpecialKeyRight:
+        return "right";
+    case kSpecialKeyUp:
+        return "up";
+    default:
+        return "down";
+    }
+}
+
+std::string_view soundWord(int code)
+{
+    switch (code) {
+    case 1:
+        return "louder";
+    case 2:
+        return "softer";
+    default:
+        return "off";
+    }
+}
+
+std::string eventText(const SimEvent& event)
+{
+    switch (event.kind) {
+    case SimEventKind::KeyDown:
+        return "down " + keyWord(event.code);
+    case SimEventKind::KeyUp:
+        return "up " + keyWord(event.code);
+    case SimEventKind::SpecialKey:
+        return "special " + std::string(specialWord(event.code));
+    case SimEventKind::Restart:
+        return "menu restart";
+    case SimEventKind::Open:
+        return "menu open " + event.path;
+    case SimEventKind::OpenCancel:
+        return "menu open-cancel";
+    case SimEventKind::SoundMenu:
+        return "menu sound " + std::string(soundWord(event.code));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string simScriptText(const std::vector<SimEvent>& events)
+{
+    std::string text;
+    for (const SimEvent& event : events) {
+        text += std::to_string(event.tick) + ' ' + eventText(event) + '\n';
+    }
+    return text;
+}

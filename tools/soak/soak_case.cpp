@@ -1,0 +1,90 @@
+#include "soak_case.h"
+
+#include <fstream>
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "grid_tail.h"
+#include "input_alphabet.h"
+#include "invariants.h"
+#include "platform/headless_platform.h"
+#include "render/frame_state.h"
+#include "script_text.h"
+#include "sim_runner.h"
+
+namespace {
+
+constexpr const char* kScriptFile = "script.txt";
+
+std::optional<std::string> atTick(int64_t tick, std::optional<std::string> found)
+{
+    if (found) {
+        return "tick " + std::to_string(tick) + ": " + *found;
+    }
+    return found;
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks)
+{
+    CaseOutcome outcome;
+    GridTail tail = keepTail(game.grid);
+    auto next = events.begin();
+    for (int64_t tick = 1; tick <= ticks; ++tick) {
+        bool reopened = false;
+        for (; next != events.end() && next->tick == tick; ++next) {
+            deliverSimEvent(game, platform, *next);
+            reopened = reopened || next->kind == SimEventKind::Open;
+        }
+        if (reopened || game.state != GameState::OpenedStage) {
+            tail = keepTail(game.grid);
+        }
+        platform.advanceClock(kTickMs);
+        onTimer(game);
+        advanceFrameState(game);
+        platform.playedSounds.clear();
+        platform.messages.clear();
+        tallyMotion(game.grid, outcome.motion);
+
+        std::optional<std::string> found = findViolation(game);
+        if (!found && game.state == GameState::OpenedStage) {
+            const bool whole = tick % kWholeTailInterval == 0 || tick == ticks;
+            found = tailChange(game.grid, tail, whole ? kGridCapacity : kTailBand);
+        }
+        outcome.ticksRun = tick;
+        if (found) {
+            outcome.violation = atTick(tick, std::move(found));
+            break;
+        }
+    }
+    return outcome;
+}
+
+void writeCase(const SoakCase& soakCase, const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    writeFile(folder / kCaseStageFile, std::string(soakCase.stage.begin(), soakCase.stage.end()));
+    writeFile(folder / kScriptFile, simScriptText(soakCase.events));
+}
+
+CaseOutcome playCase(const SoakCase& soakCase, const std::filesystem::path& folder)
+{
+    HeadlessPlatform platform;
+    Game game(platform, folder);
+    initGame(game);
+    return playChecked(game, platform, soakCase.events, soakCase.ticks);
+}
+
+std::string replayCommand(const std::filesystem::path& folder, int64_t ticks)
+{
+    const std::string root = folder.string();
+    return "tumbix-sim --root " + root + " --script " + (folder / kScriptFile).string() + " --ticks " +
+           std::to_string(ticks) + " --trace --cells";
+}

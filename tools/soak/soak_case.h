@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim_script.h"
+#include "world_motion.h"
+
+struct Game;
+class HeadlessPlatform;
+
+// One soak run: a stage opened from the File menu and played with the
+// events for so many ticks. On disk it is a game folder holding the stage
+// and a tumbix-sim script, so that a violation can be replayed.
+struct SoakCase {
+    std::vector<uint8_t> stage;
+    std::vector<SimEvent> events;  // in delivery order
+    int64_t ticks = 0;
+};
+
+struct CaseOutcome {
+    int64_t ticksRun = 0;
+    std::optional<std::string> violation;  // the first, with its tick
+    MotionTally motion;
+};
+
+// How often the whole of the records past the grid is compared; after every
+// tick only the first kTailBand of them are.
+inline constexpr int64_t kWholeTailInterval = 1000;
+inline constexpr int64_t kTailBand = 512;
+
+// Plays ticks 1..ticks of a started game as the window would (the events of
+// a tick, the clock, the tick, one frame's state) and checks the world after
+// every tick. The records past the grid are checked while an opened stage
+// plays, since only then can nothing but a reopening load a file.
+CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks);
+
+// Lays the case out in the folder: the stage file and script.txt.
+void writeCase(const SoakCase& soakCase, const std::filesystem::path& folder);
+
+// Starts the game in the folder, which holds the written case, and plays it.
+CaseOutcome playCase(const SoakCase& soakCase, const std::filesystem::path& folder);
+
+// The command that replays the case's first `ticks` ticks with tumbix-sim.
+std::string replayCommand(const std::filesystem::path& folder, int64_t ticks);
