@@ -1,0 +1,108 @@
+"""Plays stages through the headless runner and reads what happened.
+
+Shared by the content tests and by the tool that records a stage's solution.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+from dataclasses import dataclass
+
+# The first stage loads when the title takes Enter, just before tick 1.
+TITLE_ENTER = "1 down enter\n1 up enter\n"
+
+# Ticks from the goal's capture to the tick that loads the next stage.
+GOAL_SEQUENCE_TICKS = 200
+
+
+@dataclass(frozen=True)
+class Tools:
+    stage: str  # tumbix-stage
+    sim: str  # tumbix-sim
+    game: str  # the built game folder: SYS/tit, SYS/tha, SE/, STAGE/
+
+    @staticmethod
+    def from_build(build):
+        return Tools(stage=os.path.join(build, "tools", "stage", "tumbix-stage"),
+                     sim=os.path.join(build, "tools", "sim", "tumbix-sim"),
+                     game=os.path.join(build, "game"))
+
+
+def compile_stage(tools, text_path, dat_path):
+    result = subprocess.run([tools.stage, "compile", text_path, dat_path], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(result.stderr.strip())
+
+
+class GameFolder:
+    """A temporary game folder with the built title, ending and sounds and
+    the given stage files, each placed at its path below STAGE/."""
+
+    def __init__(self, tools, stages):
+        self.path = tempfile.mkdtemp(prefix="tumbix-content-")
+        shutil.copytree(os.path.join(tools.game, "SYS"), os.path.join(self.path, "SYS"),
+                        ignore=shutil.ignore_patterns("sys"))
+        os.symlink(os.path.join(os.path.abspath(tools.game), "SE"), os.path.join(self.path, "SE"))
+        for relative, dat in stages:
+            target = os.path.join(self.path, "STAGE", relative)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            shutil.copyfile(dat, target)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        shutil.rmtree(self.path)
+
+
+def run_sim(tools, root, script, ticks, cells=False):
+    """Runs the script for the given ticks and returns one dict per tick."""
+    with tempfile.NamedTemporaryFile("w", suffix=".sim", delete=False) as file:
+        file.write(script)
+    try:
+        command = [tools.sim, "--root", root, "--script", file.name, "--ticks", str(ticks), "--trace"]
+        if cells:
+            command.append("--cells")
+        result = subprocess.run(command, capture_output=True, text=True)
+    finally:
+        os.unlink(file.name)
+    if result.returncode != 0:
+        raise RuntimeError(result.stderr.strip())
+    return [json.loads(line) for line in result.stdout.splitlines() if '"final"' not in line]
+
+
+@dataclass
+class Solution:
+    ideas: list  # the mechanics the stage is about
+    events: list  # (tick, "down w"), ticks counted from the stage's start
+
+    @property
+    def script(self):
+        return "".join(f"{tick} {event}\n" for tick, event in self.events)
+
+    def shifted(self, offset):
+        return "".join(f"{tick + offset} {event}\n" for tick, event in self.events)
+
+
+def read_solution(path):
+    """A solution script: events, and its '# idea:' line naming the ideas."""
+    ideas, events = [], []
+    with open(path) as file:
+        for line in file:
+            text, _, comment = line.partition("#")
+            if comment.strip().startswith("idea:"):
+                ideas += comment.strip()[len("idea:"):].split()
+            if text.strip():
+                tick, event = text.split(None, 1)
+                events.append((int(tick), event.strip()))
+    return Solution(ideas=ideas, events=events)
+
+
+def goal_tick(trace):
+    """The tick at which the ball was captured by the goal, or None."""
+    for line in trace:
+        if line["goalTimer"] == 1:
+            return line["tick"]
+    return None
