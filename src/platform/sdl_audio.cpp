@@ -47,8 +47,13 @@ bool SdlAudio::loadChunk(SoundEffect effect, const uint8_t* bytes, size_t length
     if (slot != nullptr) {
         Mix_FreeChunk(slot);
     }
-    // The mixer closes the stream once it has read it.
-    slot = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(length)), 1);
+    // The stream is closed here rather than by the mixer: asked to close it,
+    // the mixer leaves it open when the data is shorter than 12 bytes.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(length));
+    slot = Mix_LoadWAV_RW(stream, 0);
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
     return slot != nullptr;
 }
 

@@ -8,10 +8,11 @@
 static_assert(std::is_trivially_copyable_v<Cell>);
 static_assert(sizeof(Cell) == 21 * 4, "a Cell is 21 four-byte fields");
 
-GridTail keepTail(const Grid& grid)
+GridTail keepTail(const Grid& grid, int64_t reach)
 {
     const int64_t first = cellCount(grid.dims);
-    return {first, {grid.cells.begin() + first, grid.cells.end()}};
+    const int64_t last = std::min<int64_t>(first + reach, kGridCapacity);
+    return {first, {grid.cells.begin() + first, grid.cells.begin() + last}};
 }
 
 std::optional<std::string> tailChange(const Grid& grid, const GridTail& tail, int64_t reach)

@@ -14,8 +14,9 @@ struct GridTail {
     std::vector<Cell> cells;
 };
 
-GridTail keepTail(const Grid& grid);
+// Keeps the first `reach` records past the grid (all of them by default).
+GridTail keepTail(const Grid& grid, int64_t reach = kGridCapacity);
 
-// The first record of the tail, among the first `reach` of them, that is no
-// longer bit for bit as kept.
+// The first kept record, among the first `reach` of them, that is no longer
+// bit for bit as kept.
 std::optional<std::string> tailChange(const Grid& grid, const GridTail& tail, int64_t reach);

@@ -124,18 +124,23 @@ bool coordinatesMatch(const Cell& cell, const GridDims& dims, int64_t index)
            within(cell.iy, 0, dims.dimY - 1) && within(cell.iz, 0, dims.dimZ - 1);
 }
 
+std::optional<std::string> cellViolation(const Cell& cell, const GridDims& dims, int64_t index)
+{
+    if (!coordinatesMatch(cell, dims, index)) {
+        return violation("coordinates are not its index's");
+    }
+    if (auto found = badField(cell)) {
+        return found;
+    }
+    return strayCentre(cell);
+}
+
 std::optional<std::string> badCell(const Grid& grid)
 {
     const int64_t count = cellCount(grid.dims);
     for (int64_t index = 0; index < count; ++index) {
         const Cell& cell = grid.cells[static_cast<size_t>(index)];
-        std::optional<std::string> found;
-        if (!coordinatesMatch(cell, grid.dims, index)) {
-            found = "coordinates are not its index's";
-        } else if (!(found = badField(cell))) {
-            found = strayCentre(cell);
-        }
-        if (found) {
+        if (auto found = cellViolation(cell, grid.dims, index)) {
             return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz, "): ", *found);
         }
     }

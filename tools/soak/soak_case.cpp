@@ -32,19 +32,24 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes)
 
 }  // namespace
 
-CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks)
+CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks,
+                        int64_t tailKept)
 {
     CaseOutcome outcome;
-    GridTail tail = keepTail(game.grid);
+    GridTail tail;
+    bool tailStale = true;  // kept again before the next opened-stage tick
     auto next = events.begin();
     for (int64_t tick = 1; tick <= ticks; ++tick) {
-        bool reopened = false;
         for (; next != events.end() && next->tick == tick; ++next) {
             deliverSimEvent(game, platform, *next);
-            reopened = reopened || next->kind == SimEventKind::Open;
+            tailStale = tailStale || next->kind == SimEventKind::Open;
         }
-        if (reopened || game.state != GameState::OpenedStage) {
-            tail = keepTail(game.grid);
+        const bool opened = game.state == GameState::OpenedStage;
+        if (!opened) {
+            tailStale = true;
+        } else if (tailStale) {
+            tail = keepTail(game.grid, tailKept);
+            tailStale = false;
         }
         platform.advanceClock(kTickMs);
         onTimer(game);
@@ -54,7 +59,7 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         tallyMotion(game.grid, outcome.motion);
 
         std::optional<std::string> found = findViolation(game);
-        if (!found && game.state == GameState::OpenedStage) {
+        if (!found && opened) {
             const bool whole = tick % kWholeTailInterval == 0 || tick == ticks;
             found = tailChange(game.grid, tail, whole ? kGridCapacity : kTailBand);
         }

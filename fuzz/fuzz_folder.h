@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The one game folder a fuzz target's process plays in, made when the
+// process starts and removed when it ends.
+const std::filesystem::path& fuzzFolder();
+
+// Writes (replacing) a file below the fuzz folder, creating its folders.
+void writeFuzzFile(const std::string& relative, const uint8_t* data, size_t size);

@@ -1,0 +1,53 @@
+#include "fuzz_play.h"
+
+#include "app/game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "input_alphabet.h"
+#include "soak_case.h"
+#include "world/grid.h"
+
+namespace {
+
+constexpr size_t kHeaderBytes = 9;
+constexpr int kLongestWait = 15;
+
+}  // namespace
+
+size_t stageFileLength(std::span<const uint8_t> input)
+{
+    if (input.size() < kHeaderBytes) {
+        return input.size();
+    }
+    const int64_t cells = cellCount({input[0], input[1], input[2]});
+    return static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(input.size()),
+                                                 static_cast<int64_t>(kHeaderBytes) + cells));
+}
+
+std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes)
+{
+    std::vector<SimEvent> events;
+    int64_t tick = 1;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        tick += bytes[i] % (kLongestWait + 1);
+        if (tick > kFuzzTicks) {
+            break;
+        }
+        events.push_back(inputChoice(bytes[i + 1], tick));
+    }
+    return events;
+}
+
+void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events)
+{
+    const int64_t cells = std::max<int64_t>(1, cellCount(game.grid.dims));
+    const int64_t ticks = std::clamp(kFuzzCellTicks / cells, kFewestFuzzTicks, kFuzzTicks);
+    const CaseOutcome outcome = playChecked(game, platform, events, ticks, kTailBand);
+    if (outcome.violation) {
+        std::fprintf(stderr, "broken invariant: %s\n", outcome.violation->c_str());
+        std::abort();
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "sim_script.h"
+
+struct Game;
+class HeadlessPlatform;
+
+// How long a fuzz input plays: kFuzzTicks on a small grid, fewer on a large
+// one, whose empty cells cost time without adding anything new.
+inline constexpr int64_t kFuzzTicks = 300;
+inline constexpr int64_t kFuzzCellTicks = 1'000'000;
+inline constexpr int64_t kFewestFuzzTicks = 20;
+
+// The part of an input that is a stage file: the nine header bytes and the
+// cells they announce, or less where the input ends. The loaders ignore
+// what follows, so the rest is free to steer the play.
+size_t stageFileLength(std::span<const uint8_t> input);
+
+// Input events from bytes, two per event: the ticks to wait before it
+// (0..15) and its choice from the soak's input alphabet, all within
+// kFuzzTicks.
+std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes);
+
+// Plays the ticks its grid is given with the events and stops the process,
+// naming the broken invariant, the moment the world breaks one. Only the
+// records just past the grid are watched: keeping them all would cost more
+// than the play.
+void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events);

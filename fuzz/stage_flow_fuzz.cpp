@@ -1,0 +1,30 @@
+// A stage file as every loader of the game flow meets it: the title, the one
+// listed stage, the ending and a file opened from the menu, all the same
+// bytes. Enter starts the stage from the title; the bytes after its cells
+// steer the play.
+#include <span>
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/input.h"
+#include "fuzz_folder.h"
+#include "fuzz_play.h"
+#include "input_alphabet.h"
+#include "platform/headless_platform.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::span<const uint8_t> input(data, size);
+    const size_t stageLength = stageFileLength(input);
+    for (const char* file : {"SYS/tit", "SYS/tha", "STAGE/a.dat", kCaseStageFile}) {
+        writeFuzzFile(file, data, stageLength);
+    }
+    HeadlessPlatform platform;
+    Game game(platform, fuzzFolder());
+    initGame(game);
+    std::vector<SimEvent> events{{1, SimEventKind::KeyDown, kKeyEnter, {}}};
+    const std::vector<SimEvent> played = eventsFromBytes(input.subspan(stageLength));
+    events.insert(events.end(), played.begin(), played.end());
+    playOrAbort(game, platform, events);
+    return 0;
+}
