@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "input_alphabet.h"
+#include "script_text.h"
+
+namespace {
+
+// Whatever the soak gives the game, the replay script must give it too.
+TEST(ScriptText, EveryInputChoiceReadsBackAsTheSameEvent)
+{
+    std::vector<SimEvent> events;
+    for (unsigned value = 0; value < kInputChoiceCount; ++value) {
+        events.push_back(inputChoice(value, value + 1));
+    }
+    const SimScript script = parseSimScript(simScriptText(events));
+    ASSERT_FALSE(script.error) << script.error->line << ": " << script.error->message;
+    EXPECT_EQ(script.events, events);
+}
+
+TEST(ScriptText, EventsOfOneTickKeepTheirOrderAndAPathItsBlanks)
+{
+    const std::vector<SimEvent> events = {
+        {3, SimEventKind::KeyUp, 'w', {}},
+        {3, SimEventKind::KeyDown, 'w', {}},
+        {3, SimEventKind::Open, 0, "my stages/a b.dat"},
+        {9, SimEventKind::SoundMenu, 3, {}},
+    };
+    EXPECT_EQ(simScriptText(events),
+              "3 up w\n3 down w\n3 menu open my stages/a b.dat\n9 menu sound off\n");
+    EXPECT_EQ(parseSimScript(simScriptText(events)).events, events);
+}
+
+TEST(ScriptText, TheChoicesCoverEveryKindOfEvent)
+{
+    std::set<SimEventKind> kinds;
+    for (unsigned value = 0; value < kInputChoiceCount; ++value) {
+        kinds.insert(inputChoice(value, 1).kind);
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+    EXPECT_EQ(inputChoice(kInputChoiceCount + 5, 1), inputChoice(5, 1));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "input_alphabet.h"
+#include "platform/headless_platform.h"
+#include "random_events.h"
+#include "sim_output.h"
+#include "sim_runner.h"
+#include "soak_case.h"
+#include "stage_collection.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A 4x1x3 stage: the ball over the floor, a green block on an elevator to
+// its right, a red block beyond it and the goal at the far end.
+const std::vector<uint8_t> kStage = {4, 1, 3, 0, 0, 1, 3, 0, 1, 0, 0, 0, 0, 0, 3, 2, 0, 1, 4, 1, 1};
+
+SoakCase walkingCase(int64_t ticks)
+{
+    SoakRandom random(3);
+    return {kStage, randomEvents(random, ticks), ticks};
+}
+
+TEST(SoakCase, TheWrittenCaseIsTheStageAndTheScriptOfItsEvents)
+{
+    TempFolder folder;
+    const SoakCase soakCase = walkingCase(400);
+    writeCase(soakCase, folder.path());
+    EXPECT_EQ(fileBytes(folder.path() / kCaseStageFile), kStage);
+    const std::vector<uint8_t> script = fileBytes(folder.path() / "script.txt");
+    const SimScript parsed = parseSimScript(std::string(script.begin(), script.end()));
+    EXPECT_EQ(parsed.events, soakCase.events);
+    ASSERT_FALSE(soakCase.events.empty());
+    EXPECT_EQ(soakCase.events.front(), (SimEvent{1, SimEventKind::Open, 0, kCaseStageFile}));
+}
+
+TEST(SoakCase, ACaseRunsCleanToItsLastTickAndMovesTheBlocks)
+{
+    TempFolder folder;
+    const SoakCase soakCase = walkingCase(3000);
+    writeCase(soakCase, folder.path());
+    const CaseOutcome outcome = playCase(soakCase, folder.path());
+    EXPECT_EQ(outcome.violation, std::nullopt);
+    EXPECT_EQ(outcome.ticksRun, 3000);
+    EXPECT_GT(outcome.motion.elevatorTicks, 0);
+}
+
+// The replay command plays what the soak played: tumbix-sim over the case
+// folder ends with the same ball and the same cells.
+TEST(SoakCase, TheReplayEndsInTheSameWorldAsTheSoak)
+{
+    TempFolder folder;
+    const SoakCase soakCase = walkingCase(1500);
+    writeCase(soakCase, folder.path());
+
+    HeadlessPlatform platform;
+    Game game(platform, folder.path());
+    initGame(game);
+    ASSERT_EQ(playChecked(game, platform, soakCase.events, soakCase.ticks).violation, std::nullopt);
+    ASSERT_EQ(game.state, GameState::OpenedStage);
+
+    SimRun replay;
+    replay.root = folder.path();
+    replay.events = soakCase.events;
+    replay.ticks = soakCase.ticks;
+    std::ostringstream out;
+    runSimulation(replay, out);
+    const std::string line = out.str();
+    const Vec3f& ball = game.ball.position;
+    EXPECT_NE(line.find("\"pos\":[" + formatFloat(ball.x) + "," + formatFloat(ball.y) + "," + formatFloat(ball.z) + "]"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(cellsJson(game.grid)), std::string::npos);
+}
+
+TEST(SoakCase, TheReplayCommandNamesTheFolderTheScriptAndTheTicks)
+{
+    EXPECT_EQ(replayCommand("cases/case-3", 1234),
+              "tumbix-sim --root cases/case-3 --script cases/case-3/script.txt --ticks 1234 --trace --cells");
+}
+
+}  // namespace
