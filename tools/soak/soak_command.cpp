@@ -132,7 +132,9 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
         SoakCase soakCase;
         std::string origin;
         if (fromShipped) {
-            const std::filesystem::path& file = shipped[static_cast<size_t>(number / 2) % shipped.size()];
+            // Runs side by side with other seeds start at other stages.
+            const auto turn = static_cast<size_t>(number / 2 + options.seed);
+            const std::filesystem::path& file = shipped[turn % shipped.size()];
             soakCase.stage = fileBytes(file);
             origin = file.string();
             ++tally.shippedCases;
