@@ -8,13 +8,20 @@ void blockPass(Game& game, const GroundContact& contact)
 {
     const int64_t count = cellCount(game.grid.dims);
     for (int64_t index = 0; index < count; ++index) {
-        if (game.grid.cells[static_cast<size_t>(index)].occupied == 0) {
+        const Cell& cell = game.grid.cells[static_cast<size_t>(index)];
+        if (cell.occupied == 0) {
             continue;
         }
-        // An elevator crossing downward lands in a larger index and is
-        // stepped again from there in this same pass.
-        const auto cell = static_cast<int32_t>(index);
-        elevatorStep(game, cell, contact.onGround, contact.belowCell);
-        slideStep(game, cell);
+        // Each step starts by leaving alone a cell that is no elevator, or
+        // not sliding; testing that here saves a call for most blocks of a
+        // large grid. An elevator crossing downward lands in a larger index
+        // and is stepped again from there in this same pass.
+        const auto at = static_cast<int32_t>(index);
+        if (cell.elevator != 0) {
+            elevatorStep(game, at, contact.onGround, contact.belowCell);
+        }
+        if (cell.slideDir > 0) {
+            slideStep(game, at);
+        }
     }
 }

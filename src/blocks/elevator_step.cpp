@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "app/game.h"
 #include "app/sound.h"
@@ -60,22 +61,36 @@ Cell* riderCell(Game& game, int32_t index, const Cell& lift, int onGround, int32
     return nullptr;
 }
 
-// One elevator's step, with the stops of its column computed once.
+// One elevator's step, with the stops of its column computed at most once.
 class Elevator {
 public:
-    Elevator(Game& game, Cell& lift)
-        : game_(game), lift_(lift), column_(game.grid, lift.ix, lift.iy), iz_(lift.iz),
-          lower_(lowerStop(column_, iz_, game.grid.dims.dimZ)), upper_(upperStop(column_, iz_))
-    {
-    }
+    Elevator(Game& game, Cell& lift) : game_(game), lift_(lift), column_(game.grid, lift.ix, lift.iy), iz_(lift.iz) {}
 
     // Loaded, ridden or free, in that order of precedence.
     void step(bool ridden, int onGround, int32_t belowCell);
 
 private:
     float height() const { return lift_.centre.z; }
-    bool restsOnBlockBelow() const { return height() >= static_cast<float>(2 * lower_ - 2); }
-    bool atTop() const { return height() <= static_cast<float>(2 * upper_ + 4); }
+    bool restsOnBlockBelow() const { return height() >= static_cast<float>(2 * lowerStopLayer() - 2); }
+    bool atTop() const { return height() <= static_cast<float>(2 * upperStopLayer() + 4); }
+
+    // Each stop is searched for when a rule first asks for it: most steps
+    // ask for one of the two, and the searches are most of a step's cost.
+    // No step changes which cells are occupied before it asks.
+    int32_t lowerStopLayer() const
+    {
+        if (!lower_) {
+            lower_ = lowerStop(column_, iz_, game_.grid.dims.dimZ);
+        }
+        return *lower_;
+    }
+    int32_t upperStopLayer() const
+    {
+        if (!upper_) {
+            upper_ = upperStop(column_, iz_);
+        }
+        return *upper_;
+    }
     bool onGridHeight() const { return height() == static_cast<float>(2 * iz_); }
     bool crossedUp() const { return height() <= static_cast<float>(2 * iz_ - 2); }
 
@@ -96,8 +111,8 @@ private:
     Cell& lift_;
     Column column_;
     int32_t iz_;
-    int32_t lower_;
-    int32_t upper_;
+    mutable std::optional<int32_t> lower_;
+    mutable std::optional<int32_t> upper_;
 };
 
 void Elevator::step(bool ridden, int onGround, int32_t belowCell)

@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "app/game.h"
 #include "blocks/block_kind.h"
 #include "blocks/block_pass.h"
@@ -51,12 +53,10 @@ void crossIntoCellBelow(Column& column, int32_t iz)
     }
 }
 
+// One tick of the falling block in layer iz.
 void fallStep(Game& game, Column& column, int32_t iz)
 {
     Cell& block = column.record(iz);
-    if (!isFalling(block)) {
-        return;
-    }
     block.centre.z = movedBy(block.centre.z, kLiftSpeed);
     if (block.ghost == 1) {
         game.goalMarker.position.z = block.centre.z;
@@ -73,14 +73,19 @@ void fallStep(Game& game, Column& column, int32_t iz)
 
 // Each column from the bottom layer up, so that a block crossing into the
 // cell below is not moved again in this tick and the block above it already
-// finds its old cell empty.
+// finds its old cell empty. A fall touches nothing outside its own column,
+// so the columns are interleaved layer by layer: the pass then walks the
+// records in memory order, and on a large grid the walk is most of its cost.
 void fallingPass(Game& game)
 {
     const GridDims dims = game.grid.dims;
-    for (int32_t ix = 0; ix < dims.dimX; ++ix) {
-        for (int32_t iy = 0; iy < dims.dimY; ++iy) {
-            Column column(game.grid, ix, iy);
-            for (int32_t iz = dims.dimZ - 1; iz >= 0; --iz) {
+    const int64_t layerSize = static_cast<int64_t>(dims.dimX) * dims.dimY;
+    for (int32_t iz = dims.dimZ - 1; iz >= 0; --iz) {
+        const int64_t first = layerSize * iz;
+        for (int64_t index = first; index < first + layerSize; ++index) {
+            const Cell& cell = game.grid.cells[static_cast<size_t>(index)];
+            if (isFalling(cell)) {
+                Column column(game.grid, cell.ix, cell.iy);
                 fallStep(game, column, iz);
             }
         }
