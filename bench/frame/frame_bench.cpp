@@ -1,0 +1,138 @@
+// The frame under the window system's real GL (Mesa's software renderer
+// under Xvfb in scripts/bench): ms per onDisplay, finished, and the draw
+// calls it makes, on the densest view the culling allows and on shipped
+// scenes. With --screenshots DIR it first writes each scene's picture as a
+// PPM, so that a change to the drawing can be checked against the old one.
+#include <GL/freeglut.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench_world.h"
+#include "frame_scenes.h"
+#include "render/gl/scene_frame.h"
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// Draw calls of the frame: arrays and immediate-mode primitives alike.
+int64_t drawCalls = 0;
+std::filesystem::path screenshotFile;
+
+void swapBuffers()
+{
+    if (!screenshotFile.empty()) {
+        std::vector<unsigned char> pixels(static_cast<size_t>(kWidth) * kHeight * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        std::ofstream out(screenshotFile, std::ios::binary);
+        out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
+        for (int row = kHeight - 1; row >= 0; --row) {
+            out.write(reinterpret_cast<const char*>(pixels.data()) + static_cast<size_t>(row) * kWidth * 3, kWidth * 3);
+        }
+    }
+    glutSwapBuffers();
+}
+
+void benchFrame(benchmark::State& state, FrameScene scene)
+{
+    BenchGame bench(benchGameFolder());
+    scene.build(bench.game);
+    SceneRenderer renderer;
+    int64_t calls = 0;
+    for (auto _ : state) {
+        drawCalls = 0;
+        onDisplay(bench.game, renderer, swapBuffers);
+        glFinish();
+        calls = drawCalls;
+    }
+    state.counters["draw_calls"] = static_cast<double>(calls);
+}
+
+void writeScreenshots(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    for (const FrameScene& scene : frameScenes()) {
+        BenchGame bench(benchGameFolder());
+        scene.build(bench.game);
+        SceneRenderer renderer;
+        screenshotFile = folder / (scene.name + ".ppm");
+        onDisplay(bench.game, renderer, swapBuffers);
+    }
+    screenshotFile.clear();
+}
+
+void openWindow(int& argc, char** argv)
+{
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(kWidth, kHeight);
+    glutInitWindowPosition(0, 0);
+    glutCreateWindow("Tumbix frame benchmark");
+    glutDisplayFunc([] {});
+    for (int i = 0; i < 10; ++i) {
+        glutMainLoopEvent();  // let the window be mapped before drawing
+    }
+    initSceneGl();
+    onReshape(kWidth, kHeight);
+}
+
+}  // namespace
+
+extern "C" {
+void __real_glDrawArrays(GLenum mode, GLint first, GLsizei count);
+void __real_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices);
+void __real_glBegin(GLenum mode);
+
+void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    ++drawCalls;
+    __real_glDrawArrays(mode, first, count);
+}
+
+void __wrap_glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
+{
+    ++drawCalls;
+    __real_glDrawElements(mode, count, type, indices);
+}
+
+void __wrap_glBegin(GLenum mode)
+{
+    ++drawCalls;
+    __real_glBegin(mode);
+}
+}
+
+int main(int argc, char** argv)
+{
+    std::filesystem::path screenshots;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshots") == 0) {
+            screenshots = argv[i + 1];
+            std::memmove(argv + i, argv + i + 2, sizeof(char*) * static_cast<size_t>(argc - i - 1));
+            argc -= 2;
+            break;
+        }
+    }
+    openWindow(argc, argv);
+    if (!screenshots.empty()) {
+        writeScreenshots(screenshots);
+    }
+    for (const FrameScene& scene : frameScenes()) {
+        benchmark::RegisterBenchmark(("frame/" + scene.name).c_str(), benchFrame, scene)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
