@@ -130,6 +130,70 @@ INSTANTIATE_TEST_SUITE_P(
                    false, 0.05f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The walk's last release with nothing below the ball: a settle there would
+// have no block to take the rest height from.
+TEST(FinishingAWalk, InTheLowestLayerLeavesTheBallAndItsFlagsAlone)
+{
+    Scenario s;
+    s.loadStage(stageRows({"..."}));
+    s.game.ball.position = {0.05f, 0, 0};
+    s.game.ball.velocity = {0.05f, 0, 0};
+    s.game.moveDir = 4;
+    s.game.keyReleased = 1;
+    ballPhase(s.game);
+    EXPECT_EQ(s.game.moveDir, 4);
+    EXPECT_EQ(s.game.keyReleased, 1);
+    EXPECT_EQ(s.game.ball.velocity.x, 0.05f);
+    EXPECT_EQ(s.game.ball.position.x, 0.1f);
+}
+
+struct DirectionCase {
+    int moveDir;
+    float alongX;  // -1, 0 or 1: the axis and sense the code names
+    float alongY;
+};
+
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << "moveDir " << c.moveDir; }
+
+class BallPhaseDirection : public ::testing::TestWithParam<DirectionCase> {};
+
+// The ball rests on the centre of a 3 x 3 floor, free to go every way.
+struct FloorCentre : Scenario {
+    explicit FloorCentre(int moveDir)
+    {
+        loadStage(stageRows({"...|...|...", "###|###|###"}, {1, 1, 0}));
+        game.ball.position = {2, 2, 0.5f};
+        game.moveDir = moveDir;
+        game.moving = 1;
+    }
+};
+
+TEST_P(BallPhaseDirection, AHeldWalkKeyWalksAlongTheNamedAxis)
+{
+    const DirectionCase& c = GetParam();
+    FloorCentre s(c.moveDir);
+    ballPhase(s.game);
+    // The floor's contact bends the velocity a little, never across the axis.
+    EXPECT_NEAR(s.game.ball.velocity.x, c.alongX * 0.14142f, 0.02f);
+    EXPECT_NEAR(s.game.ball.velocity.y, c.alongY * 0.14142f, 0.02f);
+    EXPECT_EQ(c.alongX == 0 ? s.game.ball.position.x : s.game.ball.position.y, 2.0f);
+}
+
+TEST_P(BallPhaseDirection, AJumpSetsOffAlongTheNamedAxis)
+{
+    const DirectionCase& c = GetParam();
+    FloorCentre s(c.moveDir);
+    s.game.jumpMode = 1;
+    s.game.jumpState = 1;
+    ballPhase(s.game);
+    EXPECT_EQ(s.game.jumpState, 2);
+    EXPECT_EQ(s.game.ball.velocity, (Vec3f{c.alongX * 0.05833333f, c.alongY * 0.05833333f, -0.35f + 0.02f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(MoveDirs, BallPhaseDirection,
+                         ::testing::Values(DirectionCase{1, 0, 1}, DirectionCase{2, 0, -1}, DirectionCase{3, -1, 0},
+                                           DirectionCase{4, 1, 0}));
+
 TEST(GoalCapture, TakesPrecedenceOverTheWorldBound)
 {
     Scenario s;
