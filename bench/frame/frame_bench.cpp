@@ -46,7 +46,7 @@ void swapBuffers()
 void benchFrame(benchmark::State& state, FrameScene scene)
 {
     BenchGame bench(benchGameFolder());
-    scene.build(bench.game);
+    scene.build(bench);
     SceneRenderer renderer;
     int64_t calls = 0;
     for (auto _ : state) {
@@ -63,7 +63,7 @@ void writeScreenshots(const std::filesystem::path& folder)
     std::filesystem::create_directories(folder);
     for (const FrameScene& scene : frameScenes()) {
         BenchGame bench(benchGameFolder());
-        scene.build(bench.game);
+        scene.build(bench);
         SceneRenderer renderer;
         screenshotFile = folder / (scene.name + ".ppm");
         onDisplay(bench.game, renderer, swapBuffers);

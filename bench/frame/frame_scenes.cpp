@@ -7,7 +7,9 @@
 #include "bench_world.h"
 #include "render/frame_state.h"
 #include "stage_collection.h"
+#include "world/game_flow.h"
 #include "world/stage_file.h"
+#include "worst_grid.h"
 
 namespace {
 
@@ -30,24 +32,39 @@ void play(Game& game, const std::vector<uint8_t>& stage)
     advanceFrameState(game);
 }
 
+// A hundred ticks of play with blocks falling: elevators and falling
+// blocks are caught between cells, the ball somewhere on its way.
+void playInMotion(BenchGame& bench, const std::vector<uint8_t>& stage)
+{
+    constexpr int64_t kTicks = 100;
+    playAsOpened(bench.game, stage);
+    startFalls(bench.game.grid);
+    RandomPlay play(kTicks);
+    for (int64_t tick = 0; tick < kTicks; ++tick) {
+        play.tick(bench);
+    }
+}
+
 }  // namespace
 
 std::vector<FrameScene> frameScenes()
 {
     std::vector<FrameScene> scenes = {
-        {"densest_17x17x17", [](Game& game) { play(game, densestStage()); }},
-        {"title", [](Game&) {}},
+        {"densest_17x17x17", [](BenchGame& bench) { play(bench.game, densestStage()); }},
+        {"title", [](BenchGame&) {}},
+        {"ending", [](BenchGame& bench) { showEnding(bench.game); }},
+        {"worst_grid_in_motion", [](BenchGame& bench) { playInMotion(bench, worstGridStage()); }},
     };
     const std::vector<std::filesystem::path> stages = shippedStages();
     if (!stages.empty()) {
         const std::filesystem::path last = stages.back();
-        scenes.push_back({"stage_" + last.stem().string(), [last](Game& game) { play(game, fileBytes(last)); }});
-        scenes.push_back({"stage_" + last.stem().string() + "_turned", [last](Game& game) {
-                              play(game, fileBytes(last));
+        scenes.push_back({"stage_" + last.stem().string(), [last](BenchGame& bench) { play(bench.game, fileBytes(last)); }});
+        scenes.push_back({"stage_" + last.stem().string() + "_turned", [last](BenchGame& bench) {
+                              play(bench.game, fileBytes(last));
                               for (int i = 0; i < 7; ++i) {
-                                  onSpecialKey(game, kSpecialKeyLeft);
+                                  onSpecialKey(bench.game, kSpecialKeyLeft);
                               }
-                              onSpecialKey(game, kSpecialKeyUp);
+                              onSpecialKey(bench.game, kSpecialKeyUp);
                           }});
     }
     return scenes;

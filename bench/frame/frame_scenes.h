@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-struct Game;
+struct BenchGame;
 
-// A view to draw: a name and how the game gets there.
+// A view to draw: a name and how a started game gets there.
 struct FrameScene {
     std::string name;
-    std::function<void(Game&)> build;
+    std::function<void(BenchGame&)> build;
 };
 
 // The densest view the culling allows, 17x17x17 blocks of every kind
-// around the ball; the title; a shipped stage at its start, in play; the
-// same after a walk and with the camera turned.
+// around the ball; the title and the ending; the worst grid in motion; the
+// last shipped stage at its start, and again with the camera turned.
 std::vector<FrameScene> frameScenes();

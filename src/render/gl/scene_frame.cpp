@@ -79,7 +79,7 @@ void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     glLoadIdentity();
     placeLightAndCamera(sceneViewFor(game));
 
-    drawBlocks(game, renderer.blockMaterial, renderer.cubeVertexBuffer);
+    drawBlocks(game, renderer.blockMaterial, renderer.cubeVertexBuffer, renderer.blockBatch);
     if (playing) {
         drawBall(game, renderer.sharedMaterial);
     } else if (game.state == GameState::Title) {

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "render/cube_geometry.h"
+#include "render/gl/block_batch.h"
 #include "render/material.h"
 
 struct Game;
 
 // The drawing state that lives across frames but belongs to no game rule:
 // the two materials, whose untouched slots carry over from frame to frame,
-// and the buffer every block's corners are written into.
+// the buffer every block's corners are written into, and the arrays the
+// blocks are drawn from.
 struct SceneRenderer {
     Material blockMaterial = kInitialBlockMaterial;
     Material sharedMaterial = kInitialSharedMaterial;
     CubeVertexBuffer cubeVertexBuffer{};
+    BlockBatch blockBatch;
 };
 
 // The fixed state set once the window's context exists: depth testing and
