@@ -6,21 +6,28 @@
 
 `stage`: in a game folder that holds only that stage, its recorded solution
 (after Enter on the title) reaches the goal, and the run shows each idea its
-solution declares. `campaign`: one run from the title through every stage
-in order, the ending and back to the title, each stage played by its own
-solution.
+solution declares; for an idea that is a mechanic, a search over the stage
+built without it finds no way to the goal. `campaign`: one run from the
+title through every stage in order, the ending and back to the title, each
+stage played by its own solution.
 """
 
 import argparse
 import glob
 import os
+import subprocess
 import sys
 
-from stage_ideas import missing_ideas
+from stage_ideas import IDEAS, missing_ideas
 from stage_runs import GOAL_SEQUENCE_TICKS, TITLE_ENTER, GameFolder, Tools, goal_tick, read_solution, run_sim
 
 # Ticks a run goes on after a solution's last event.
 AFTER_LAST_EVENT_TICKS = 400
+
+# States of rest a search may try before it counts as too large to decide.
+SEARCH_STATES = 20000
+
+SOLVER_NO_SOLUTION = 1
 
 
 class Stage:
@@ -59,8 +66,23 @@ def check_stage(tools, data, name):
     if not stage.solution.ideas:
         problems.append("the solution declares no idea")
     problems += missing_ideas(stage.solution.ideas, trace[:goal])
+    problems += ways_round(tools, stage)
     if trace[goal + GOAL_SEQUENCE_TICKS - 2]["jumpMode"]:
         problems.append("the solution leaves jump mode on for the next stage")
+    return problems
+
+
+def ways_round(tools, stage):
+    """For each mechanic the stage is about: a way to the goal without it."""
+    problems = []
+    for idea in stage.solution.ideas:
+        without = IDEAS[idea].without if idea in IDEAS else None
+        if without is None:
+            continue
+        search = subprocess.run([tools.solver, stage.dat, "--without", without, "--max-states", str(SEARCH_STATES)],
+                                capture_output=True, text=True)
+        if search.returncode != SOLVER_NO_SOLUTION:
+            problems.append(f"{idea}: without {without}: {(search.stdout + search.stderr).strip()}")
     return problems
 
 

@@ -58,7 +58,9 @@ def at_rest(line):
     if line["moveDir"] or line["moving"] or line["keyReleased"] or line["jumpState"]:
         return False
     vx, vy, vz = line["vel"]
-    if vx or vy or abs(vz) > 0.02:
+    # A ball at rest keeps a small bounce on the floor, and after leaning on
+    # a block a horizontal drift that dies away.
+    if abs(vx) > 0.002 or abs(vy) > 0.002 or abs(vz) > 0.02:
         return False
     return all(cell["slideDir"] <= 0 and cell["fallState"] != 1 and cell["liftDir"] == 0
                for cell in line["cells"])

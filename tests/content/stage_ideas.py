@@ -1,5 +1,9 @@
-"""What each stage is about, as something that can be seen happen in a
-solution run's trace (taken with its cells)."""
+"""What each stage is about: something that can be seen happen in a
+solution run's trace (taken with its cells) and, where the idea is a
+mechanic, the mechanic a search leaves out to show that the stage cannot be
+finished without it."""
+
+from dataclasses import dataclass
 
 
 def red_blocks(line):
@@ -21,21 +25,28 @@ def lifts_loose_block(line):
     return any(cell["falls"] and cell["centre"][2] < 2 * cell["iz"] for cell in line["cells"])
 
 
-# idea -> (what must be seen, the test over the whole trace)
+@dataclass(frozen=True)
+class Idea:
+    seen: str  # what the solution run must show
+    shown: object  # the test over the whole trace
+    without: str = None  # the solver's --without value, for a mechanic
+
+
 IDEAS = {
-    "walk": ("the ball walks and never switches to jump mode",
-             lambda trace: all(line["jumpMode"] == 0 for line in trace)),
-    "camera": ("the camera is turned to look along another side",
-               lambda trace: any(line["viewQuadrant"] != 1 for line in trace)),
-    "jump": ("the ball jumps", lambda trace: any(line["jumpState"] == 2 for line in trace)),
-    "red": ("a red block is broken", lambda trace: red_blocks(trace[-1]) < red_blocks(trace[0])),
-    "green": ("a green block is pushed",
-              lambda trace: any(cell["slideDir"] > 0 for line in trace for cell in line["cells"])),
-    "lift": ("the ball rides an elevator up", lambda trace: any(rides_elevator(line) for line in trace)),
-    "carry": ("an elevator lifts a loose block", lambda trace: any(lifts_loose_block(line) for line in trace)),
-    "fall": ("a block falls",
-             lambda trace: any(cell["fallState"] == 1 for line in trace for cell in line["cells"])),
-    "goal-falls": ("the goal falls", lambda trace: trace[-1]["goal"][2] != trace[0]["goal"][2]),
+    "walk": Idea("the ball walks and never switches to jump mode",
+                 lambda trace: all(line["jumpMode"] == 0 for line in trace)),
+    "camera": Idea("the camera is turned to look along another side",
+                   lambda trace: any(line["viewQuadrant"] != 1 for line in trace)),
+    "jump": Idea("the ball jumps", lambda trace: any(line["jumpState"] == 2 for line in trace), "jump"),
+    "red": Idea("a red block is broken", lambda trace: red_blocks(trace[-1]) < red_blocks(trace[0]), "red"),
+    "green": Idea("a green block is pushed",
+                  lambda trace: any(cell["slideDir"] > 0 for line in trace for cell in line["cells"]), "green"),
+    "lift": Idea("the ball rides an elevator up", lambda trace: any(rides_elevator(line) for line in trace), "blue"),
+    "carry": Idea("an elevator lifts a loose block", lambda trace: any(lifts_loose_block(line) for line in trace),
+                  "blue"),
+    "fall": Idea("a block falls",
+                 lambda trace: any(cell["fallState"] == 1 for line in trace for cell in line["cells"])),
+    "goal-falls": Idea("the goal falls", lambda trace: trace[-1]["goal"][2] != trace[0]["goal"][2]),
 }
 
 
@@ -45,6 +56,6 @@ def missing_ideas(ideas, trace):
     for idea in ideas:
         if idea not in IDEAS:
             missing.append(f"unknown idea '{idea}' (known: {', '.join(IDEAS)})")
-        elif not IDEAS[idea][1](trace):
-            missing.append(f"{idea}: {IDEAS[idea][0]} is never seen")
+        elif not IDEAS[idea].shown(trace):
+            missing.append(f"{idea}: {IDEAS[idea].seen} is never seen")
     return missing

@@ -21,12 +21,14 @@ GOAL_SEQUENCE_TICKS = 200
 class Tools:
     stage: str  # tumbix-stage
     sim: str  # tumbix-sim
+    solver: str  # tumbix-stage-solver
     game: str  # the built game folder: SYS/tit, SYS/tha, SE/, STAGE/
 
     @staticmethod
     def from_build(build):
         return Tools(stage=os.path.join(build, "tools", "stage", "tumbix-stage"),
                      sim=os.path.join(build, "tools", "sim", "tumbix-sim"),
+                     solver=os.path.join(build, "tests", "content", "tumbix-stage-solver"),
                      game=os.path.join(build, "game"))
 
 

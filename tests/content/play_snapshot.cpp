@@ -1,0 +1,71 @@
+#include "play_snapshot.h"
+
+#include <cstring>
+
+#include "world/grid.h"
+
+namespace {
+
+// The fields by which two cells differ in play; the record's own coordinates
+// and box size never change.
+bool sameInPlay(const Cell& a, const Cell& b)
+{
+    return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.centre.z == b.centre.z &&
+           a.occupied == b.occupied && a.hitsLeft == b.hitsLeft && a.falls == b.falls &&
+           a.pushable == b.pushable && a.elevator == b.elevator && a.liftMark == b.liftMark &&
+           a.ghost == b.ghost && a.slideDir == b.slideDir && a.fallState == b.fallState &&
+           a.liftDir == b.liftDir;
+}
+
+template <typename Value>
+void appendBytes(std::string& key, const Value& value)
+{
+    char bytes[sizeof(Value)];
+    std::memcpy(bytes, &value, sizeof(Value));
+    key.append(bytes, sizeof(Value));
+}
+
+void appendCell(std::string& key, int32_t index, const Cell& cell)
+{
+    for (const auto value : {index, cell.occupied, cell.hitsLeft, cell.falls, cell.pushable, cell.elevator,
+                             cell.liftMark, cell.ghost, cell.slideDir, cell.fallState, cell.liftDir}) {
+        appendBytes(key, value);
+    }
+    appendBytes(key, cell.centre);
+}
+
+}  // namespace
+
+PlaySnapshot PlaySnapshot::take(const Game& game, const std::vector<Cell>& built)
+{
+    PlaySnapshot snapshot;
+    for (int32_t i = 0; i < static_cast<int32_t>(built.size()); ++i) {
+        const Cell& cell = game.grid.cells[static_cast<size_t>(i)];
+        if (!sameInPlay(cell, built[static_cast<size_t>(i)])) {
+            snapshot.changedCells_.emplace_back(i, cell);
+            appendCell(snapshot.key_, i, cell);
+        }
+    }
+    snapshot.ball_ = game.ball;
+    snapshot.candidateBall_ = game.candidateBall;
+    snapshot.goalPoint_ = game.goalMarker.position;
+    // At rest the ball's velocity is only the floor's small bounce, so its
+    // position and the goal point tell states apart.
+    appendBytes(snapshot.key_, game.ball.position);
+    appendBytes(snapshot.key_, game.goalMarker.position);
+    return snapshot;
+}
+
+void PlaySnapshot::restore(Game& game, const std::vector<Cell>& built) const
+{
+    std::copy(built.begin(), built.end(), game.grid.cells.begin());
+    for (const auto& [index, cell] : changedCells_) {
+        game.grid.cells[static_cast<size_t>(index)] = cell;
+    }
+    game.ball = ball_;
+    game.candidateBall = candidateBall_;
+    game.goalMarker.position = goalPoint_;
+    // Snapshots are taken at rest in walk mode, where every control flag is clear.
+    game.moveDir = game.moving = game.keyReleased = game.jumpMode = game.jumpState = 0;
+    game.pushBlocked = game.goalTimer = 0;
+}

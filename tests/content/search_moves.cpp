@@ -1,0 +1,169 @@
+#include "search_moves.h"
+
+#include <cmath>
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "app/input.h"
+#include "platform/headless_platform.h"
+#include "render/frame_state.h"
+
+namespace {
+
+// Ticks that everything must stay still for to count as at rest, and the
+// most a move may take.
+constexpr int kRestTicks = 3;
+constexpr int kMoveTicks = 1000;
+
+// A walk key is let go once the ball is this far past its start (more than
+// half a cell, so that it goes on to the next centre), once the walk has
+// ended by itself, or after this many ticks against a block.
+constexpr float kWalkHeadway = 1.4f;
+constexpr int kWalkHoldTicks = 12;
+
+// A ball at rest keeps a small bounce on the floor, and after leaning on a
+// block a horizontal drift that dies away.
+constexpr float kRestingFall = 0.02f;
+constexpr float kRestingDrift = 0.002f;
+
+// The keys for +y, +x, -y, -x while the camera looks along +y.
+char keyOf(Move move)
+{
+    switch (move) {
+    case Move::WalkW:
+    case Move::JumpW:
+        return 'w';
+    case Move::WalkA:
+    case Move::JumpA:
+        return 'a';
+    case Move::WalkS:
+    case Move::JumpS:
+        return 's';
+    case Move::WalkD:
+    case Move::JumpD:
+        return 'd';
+    }
+    return 0;
+}
+
+void tick(Game& game, HeadlessPlatform& platform)
+{
+    platform.advanceClock(10);
+    onTimer(game);
+    advanceFrameState(game);
+    platform.playedSounds.clear();
+    platform.messages.clear();
+}
+
+bool blocksAtRest(const Game& game)
+{
+    const auto count = static_cast<size_t>(cellCount(game.grid.dims));
+    for (size_t i = 0; i < count; ++i) {
+        const Cell& cell = game.grid.cells[i];
+        if (cell.slideDir > 0 || cell.fallState == 1 || cell.liftDir != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool atRest(const Game& game)
+{
+    return game.moveDir == 0 && game.moving == 0 && game.keyReleased == 0 && game.jumpState == 0 &&
+           std::fabs(game.ball.velocity.x) <= kRestingDrift && std::fabs(game.ball.velocity.y) <= kRestingDrift &&
+           std::fabs(game.ball.velocity.z) <= kRestingFall && blocksAtRest(game);
+}
+
+float headway(const Game& game, Vec3f start)
+{
+    switch (game.moveDir) {
+    case 1:
+        return game.ball.position.y - start.y;
+    case 2:
+        return start.y - game.ball.position.y;
+    case 3:
+        return start.x - game.ball.position.x;
+    case 4:
+        return game.ball.position.x - start.x;
+    default:
+        return 0.0f;
+    }
+}
+
+// Holds the walk key until the walk will end one cell on, or cannot.
+void holdWalk(Game& game, HeadlessPlatform& platform)
+{
+    const Vec3f start = game.ball.position;
+    for (int held = 0; held < kWalkHoldTicks && game.goalTimer == 0; ++held) {
+        tick(game, platform);
+        if (headway(game, start) >= kWalkHeadway || game.moving == 0) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::string_view moveName(Move move)
+{
+    switch (move) {
+    case Move::WalkW:
+        return "w";
+    case Move::WalkA:
+        return "a";
+    case Move::WalkS:
+        return "s";
+    case Move::WalkD:
+        return "d";
+    case Move::JumpW:
+        return "jw";
+    case Move::JumpA:
+        return "ja";
+    case Move::JumpS:
+        return "js";
+    case Move::JumpD:
+        return "jd";
+    }
+    return "?";
+}
+
+bool isJump(Move move) { return move >= Move::JumpW; }
+
+MoveEnd settle(Game& game, HeadlessPlatform& platform)
+{
+    int still = 0;
+    Vec3f last = game.ball.position;
+    for (int t = 0; t < kMoveTicks; ++t) {
+        tick(game, platform);
+        if (game.goalTimer > 0) {
+            return MoveEnd::Goal;
+        }
+        const bool same = game.ball.position.x == last.x && game.ball.position.y == last.y &&
+                          game.ball.position.z == last.z;
+        still = atRest(game) && same ? still + 1 : 0;
+        last = game.ball.position;
+        if (still >= kRestTicks) {
+            return MoveEnd::Rest;
+        }
+    }
+    return MoveEnd::NoRest;
+}
+
+MoveEnd play(Game& game, HeadlessPlatform& platform, Move move)
+{
+    const auto key = static_cast<unsigned char>(keyOf(move));
+    if (isJump(move)) {
+        onKeyDown(game, 'x');
+        onKeyDown(game, key);
+        tick(game, platform);
+    } else {
+        onKeyDown(game, key);
+        holdWalk(game, platform);
+    }
+    onKeyUp(game, key);
+    const MoveEnd end = game.goalTimer > 0 ? MoveEnd::Goal : settle(game, platform);
+    if (game.jumpMode != 0) {
+        onKeyDown(game, 'x');
+    }
+    return end;
+}
