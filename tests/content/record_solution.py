@@ -116,36 +116,40 @@ class Recorder:
         return f"{move}: at rest from tick {rest}, ball at {[round(v, 2) for v in line['pos']]}"
 
     def events_for(self, move):
-        t = self.tick
+        """The move's events from the current tick, and the tick of its last."""
         walk = re.fullmatch(r"([wasd])(\d*)", move)
-        jump = re.fullmatch(r"([jp])([wasd])", move)
+        step = re.fullmatch(r"([jp])([wasd])", move)  # a jump or a push
         camera = re.fullmatch(r"(turn|tilt)([+-])(\d+)", move)
         wait = re.fullmatch(r"wait(\d+)", move)
-        group = []
-        if walk or jump:
-            jumping = bool(jump) and jump.group(1) == "j"
-            if jumping != self.jump_mode:
-                group += [(t, "down x"), (t, "up x")]
-                self.jump_mode = jumping
-                t += 5
-            key = walk.group(1) if walk else jump.group(2)
-            if walk:
-                release = self.walk_release(group, t, key, int(walk.group(2) or 1))
-            else:
-                release = t + (1 if jumping else PUSH_HOLD)
-            group += [(t, f"down {key}"), (release, f"up {key}")]
-            return group, release
+        if walk:
+            return self.key_events(walk.group(1), False, lambda group, t: self.walk_release(
+                group, t, walk.group(1), int(walk.group(2) or 1)))
+        if step:
+            jumping = step.group(1) == "j"
+            return self.key_events(step.group(2), jumping, lambda group, t: t + (1 if jumping else PUSH_HOLD))
         if camera:
             special = CAMERA_KEYS[(camera.group(1), camera.group(2))]
-            group = [(t + i, f"special {special}") for i in range(int(camera.group(3)))]
+            group = [(self.tick + i, f"special {special}") for i in range(int(camera.group(3)))]
             self.camera_moved = True
             return group, group[-1][0]
         if move == "reset":
             self.camera_moved = False
-            return [(t, "down space"), (t, "up space")], t
+            return [(self.tick, "down space"), (self.tick, "up space")], self.tick
         if wait:
-            return [], t + int(wait.group(1))
+            return [], self.tick + int(wait.group(1))
         raise SystemExit(f"not a move: {move}")
+
+    def key_events(self, key, jumping, release_tick):
+        """A walk key pressed and let go, in jump mode or not, switching the
+        mode first where it differs."""
+        t, group = self.tick, []
+        if jumping != self.jump_mode:
+            group += [(t, "down x"), (t, "up x")]
+            self.jump_mode = jumping
+            t += 5
+        release = release_tick(group, t)
+        group += [(t, f"down {key}"), (release, f"up {key}")]
+        return group, release
 
     def walk_release(self, group, press, key, cells):
         """The tick before which to let go of a walk key pressed at `press`:
@@ -178,11 +182,11 @@ class Recorder:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build", help="the build folder (default: build)")
     parser.add_argument("--idea", action="append", default=[], help="an idea the stage is about (repeatable)")
     parser.add_argument("stage", help="the stage's text")
-    parser.add_argument("moves", nargs="+")
+    parser.add_argument("moves", nargs="+", help="the moves, as listed above")
     arguments = parser.parse_args()
 
     tools = Tools.from_build(arguments.build)
