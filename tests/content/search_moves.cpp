@@ -26,26 +26,6 @@ constexpr int kWalkHoldTicks = 12;
 constexpr float kRestingFall = 0.02f;
 constexpr float kRestingDrift = 0.002f;
 
-// The keys for +y, +x, -y, -x while the camera looks along +y.
-char keyOf(Move move)
-{
-    switch (move) {
-    case Move::WalkW:
-    case Move::JumpW:
-        return 'w';
-    case Move::WalkA:
-    case Move::JumpA:
-        return 'a';
-    case Move::WalkS:
-    case Move::JumpS:
-        return 's';
-    case Move::WalkD:
-    case Move::JumpD:
-        return 'd';
-    }
-    return 0;
-}
-
 void tick(Game& game, HeadlessPlatform& platform)
 {
     platform.advanceClock(10);
@@ -104,30 +84,7 @@ void holdWalk(Game& game, HeadlessPlatform& platform)
 
 }  // namespace
 
-std::string_view moveName(Move move)
-{
-    switch (move) {
-    case Move::WalkW:
-        return "w";
-    case Move::WalkA:
-        return "a";
-    case Move::WalkS:
-        return "s";
-    case Move::WalkD:
-        return "d";
-    case Move::JumpW:
-        return "jw";
-    case Move::JumpA:
-        return "ja";
-    case Move::JumpS:
-        return "js";
-    case Move::JumpD:
-        return "jd";
-    }
-    return "?";
-}
-
-bool isJump(Move move) { return move >= Move::JumpW; }
+std::string moveName(Move move) { return (move.jump ? "j" : "") + std::string(1, static_cast<char>(move.key)); }
 
 MoveEnd settle(Game& game, HeadlessPlatform& platform)
 {
@@ -151,16 +108,15 @@ MoveEnd settle(Game& game, HeadlessPlatform& platform)
 
 MoveEnd play(Game& game, HeadlessPlatform& platform, Move move)
 {
-    const auto key = static_cast<unsigned char>(keyOf(move));
-    if (isJump(move)) {
+    if (move.jump) {
         onKeyDown(game, 'x');
-        onKeyDown(game, key);
+        onKeyDown(game, move.key);
         tick(game, platform);
     } else {
-        onKeyDown(game, key);
+        onKeyDown(game, move.key);
         holdWalk(game, platform);
     }
-    onKeyUp(game, key);
+    onKeyUp(game, move.key);
     const MoveEnd end = game.goalTimer > 0 ? MoveEnd::Goal : settle(game, platform);
     if (game.jumpMode != 0) {
         onKeyDown(game, 'x');

@@ -1,21 +1,26 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <string>
 
 class HeadlessPlatform;
 struct Game;
 
-// The moves a search tries from a state of rest, with the camera in its
+// A move a search tries from a state of rest, with the camera in its
 // starting view: a walk of one cell (which also pushes a green block or
-// knocks on a red one) or a jump, in each of the four directions.
-enum class Move { WalkW, WalkA, WalkS, WalkD, JumpW, JumpA, JumpS, JumpD };
+// knocks on a red one) or a jump, by the walk key of its direction.
+struct Move {
+    unsigned char key;  // w +y, a +x, s -y, d -x
+    bool jump;
+};
 
-inline constexpr std::array<Move, 8> kAllMoves = {Move::WalkW, Move::WalkA, Move::WalkS, Move::WalkD,
-                                                  Move::JumpW, Move::JumpA, Move::JumpS, Move::JumpD};
+inline constexpr std::array<Move, 8> kAllMoves = {{
+    {'w', false}, {'a', false}, {'s', false}, {'d', false},
+    {'w', true}, {'a', true}, {'s', true}, {'d', true},
+}};
 
-std::string_view moveName(Move move);
-bool isJump(Move move);
+// As the recorded solutions write it: the key, after a "j" for a jump.
+std::string moveName(Move move);
 
 enum class MoveEnd {
     Rest,       // the ball and every block have come to rest

@@ -61,7 +61,7 @@ SearchResult searchSolution(const std::filesystem::path& stageFile, const Withou
         const Node node = std::move(frontier.front());
         frontier.pop_front();
         for (const Move move : kAllMoves) {
-            if (without.jumps && isJump(move)) {
+            if (without.jumps && move.jump) {
                 continue;
             }
             node.snapshot.restore(game, built);
