@@ -201,7 +201,8 @@ def main():
             print(recorder.play(move), file=sys.stderr)
         recorder.finish()
 
-    lines = [f"# The solution of {name}, recorded from its moves.", f"# idea: {' '.join(arguments.idea)}"]
+    lines = [f"# The solution of {name}, recorded by tests/content/record_solution.py from the moves below.",
+             f"# idea: {' '.join(arguments.idea)}"]
     for move, group in recorder.groups:
         lines.append(f"# {move}")
         lines += [f"{tick} {event}" for tick, event in group]
