@@ -19,10 +19,12 @@ import subprocess
 import sys
 
 from stage_ideas import IDEAS, missing_ideas
-from stage_runs import GOAL_SEQUENCE_TICKS, TITLE_ENTER, GameFolder, Tools, goal_tick, read_solution, run_sim
+from stage_runs import (GOAL_SEQUENCE_TICKS, TITLE_ENTER, GameFolder, Tools, goal_tick, line_at, read_solution,
+                        run_sim)
 
-# Ticks a run goes on after a solution's last event.
-AFTER_LAST_EVENT_TICKS = 400
+# Ticks a run goes on after a solution's last event: time for a last ride or
+# fall to the goal and for the goal sequence.
+AFTER_LAST_EVENT_TICKS = 1000
 
 # States of rest a search may try before it counts as too large to decide.
 SEARCH_STATES = 20000
@@ -40,11 +42,11 @@ class Stage:
     def relative_dat(self):
         return self.name + ".dat"
 
-    def play_alone(self, tools, cells=False):
-        last = max(tick for tick, _ in self.solution.events)
+    def play_alone(self, tools, ticks=None, cells=False):
+        """The solution's run in a game folder that holds only this stage."""
+        ticks = ticks or self.solution.last_tick + AFTER_LAST_EVENT_TICKS
         with GameFolder(tools, [(self.relative_dat, self.dat)]) as folder:
-            return run_sim(tools, folder.path, TITLE_ENTER + self.solution.script,
-                           last + AFTER_LAST_EVENT_TICKS, cells)
+            return run_sim(tools, folder.path, TITLE_ENTER + self.solution.script, ticks, cells)
 
 
 def campaign_stages(tools, data):
@@ -55,20 +57,25 @@ def campaign_stages(tools, data):
 
 def check_stage(tools, data, name):
     stage = Stage(tools, data, name)
-    trace = stage.play_alone(tools, cells=True)
+    trace = stage.play_alone(tools)
     problems = [f"message shown at tick {line['tick']}: {line['messages']}" for line in trace if line["messages"]]
     goal = goal_tick(trace)
     if goal is None:
         return problems + ["the solution does not reach the goal"]
-    captured = trace[goal - 1]
+    captured = line_at(trace, goal)
     if captured["state"] != "Stage" or "Goal" not in captured["sounds"]:
         problems.append(f"the goal at tick {goal} is not the stage's goal with its sound: {captured}")
     if not stage.solution.ideas:
         problems.append("the solution declares no idea")
-    problems += missing_ideas(stage.solution.ideas, trace[:goal])
+    # The cells only up to the goal: past the goal sequence the title follows.
+    problems += missing_ideas(stage.solution.ideas, stage.play_alone(tools, goal, cells=True))
     problems += ways_round(tools, stage)
-    if trace[goal + GOAL_SEQUENCE_TICKS - 2]["jumpMode"]:
+    # In a campaign the next stage loads in the goal sequence's last tick.
+    last_tick = goal + GOAL_SEQUENCE_TICKS - 1
+    if line_at(trace, last_tick)["jumpMode"]:
         problems.append("the solution leaves jump mode on for the next stage")
+    if stage.solution.last_tick > last_tick:
+        problems.append(f"the solution has keys for tick {stage.solution.last_tick}, after its stage is over")
     return problems
 
 
@@ -111,7 +118,7 @@ def check_campaign(tools, data):
 
     problems = []
     for stage, number, tick in zip(stages, range(1, len(stages) + 1), captures):
-        line = trace[tick - 1]
+        line = line_at(trace, tick)
         if (line["state"], line["currentStage"], line["goalTimer"]) != ("Stage", number, 1):
             problems.append(f"{stage.name}: not captured by the goal at tick {tick} as stage {number}")
     expected = [("Stage", number) for number in range(1, len(stages) + 1)] + [("Ending", None), ("Title", None)]

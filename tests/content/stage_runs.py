@@ -82,7 +82,11 @@ class Solution:
 
     @property
     def script(self):
-        return "".join(f"{tick} {event}\n" for tick, event in self.events)
+        return self.shifted(0)
+
+    @property
+    def last_tick(self):
+        return max(tick for tick, _ in self.events)
 
     def shifted(self, offset):
         return "".join(f"{tick + offset} {event}\n" for tick, event in self.events)
@@ -100,6 +104,11 @@ def read_solution(path):
                 tick, event = text.split(None, 1)
                 events.append((int(tick), event.strip()))
     return Solution(ideas=ideas, events=events)
+
+
+def line_at(trace, tick):
+    """The trace's line for the state after the given tick."""
+    return trace[tick - 1]
 
 
 def goal_tick(trace):
