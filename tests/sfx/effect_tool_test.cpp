@@ -11,18 +11,18 @@
 
 #include "app/sound_effect.h"
 #include "effect_files.h"
+#include "support/shell_run.h"
 #include "sfx/read_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 // Runs the tool built beside the tests; its exit code, or -1 when it did not
 // exit normally.
 int runTool(const std::string& arguments)
 {
-    const std::string command = quoted(TUMBIX_SFX_TOOL) + " " + arguments + " 2>/dev/null";
+    const std::string command = shellQuoted(TUMBIX_SFX_TOOL) + " " + arguments + " 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -53,8 +53,8 @@ TEST(EffectTool, WritesTheSameBytesOnEveryRun)
 {
     const TempFolder first;
     const TempFolder second;
-    ASSERT_EQ(runTool(quoted(first.path())), 0);
-    ASSERT_EQ(runTool(quoted(second.path())), 0);
+    ASSERT_EQ(runTool(shellQuoted(first.path())), 0);
+    ASSERT_EQ(runTool(shellQuoted(second.path())), 0);
     EXPECT_EQ(filesIn(first.path()), filesIn(second.path()));
     EXPECT_EQ(filesIn(first.path()), freshlySynthesised());
 }
@@ -108,8 +108,8 @@ TEST(EffectTool, FailsWithoutWritingOnABadCommandLineOrFolder)
     };
     const Case cases[] = {
         {"", 2},
-        {quoted(folder.path()) + " " + quoted(folder.path()), 2},
-        {quoted(folder.path() / "occupied"), 1},
+        {shellQuoted(folder.path()) + " " + shellQuoted(folder.path()), 2},
+        {shellQuoted(folder.path() / "occupied"), 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runTool(c.arguments), c.exitCode) << "arguments: " << c.arguments;

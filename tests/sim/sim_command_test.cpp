@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim_arguments.h"
+#include "support/shell_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,15 +25,6 @@ const std::vector<int> kWideStage{3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 1, 1};
 
 const char* const kCannotOpenFile = "ファイルを開けませんでした。";
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -99,7 +91,7 @@ protected:
         const fs::path out = capture_.path() / "out";
         const fs::path err = capture_.path() / "err";
         const int raw = std::system(commandLine(args, from, out, err).c_str());
-        SimResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contentsOf(out), contentsOf(err), {}};
+        SimResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(out), fileText(err), {}};
         result.lines = linesOf(result.out);
         return result;
     }
@@ -116,11 +108,11 @@ protected:
     std::string commandLine(const std::vector<std::string>& args, const fs::path& from, const fs::path& out,
                             const fs::path& err) const
     {
-        std::string command = "cd " + quoted(from) + " && " + quoted(TUMBIX_SIM_BINARY);
+        std::string command = "cd " + shellQuoted(from) + " && " + shellQuoted(TUMBIX_SIM_BINARY);
         for (const std::string& arg : args) {
-            command += " " + quoted(arg == "GAME" ? game_.path().string() : arg);
+            command += " " + shellQuoted(arg == "GAME" ? game_.path().string() : arg);
         }
-        return command + " >" + quoted(out) + " 2>" + quoted(err);
+        return command + " >" + shellQuoted(out) + " 2>" + shellQuoted(err);
     }
 
     TempFolder game_;
@@ -288,7 +280,7 @@ TEST_P(SimWritesSettings, AtTheEndOfTheRun)
     }
     ASSERT_EQ(trace(GetParam().script, 1).status, 0);
     std::vector<int> after;
-    for (const char byte : contentsOf(game_.path() / "SYS/sys")) {
+    for (const char byte : fileText(game_.path() / "SYS/sys")) {
         after.push_back(static_cast<unsigned char>(byte));
     }
     EXPECT_EQ(after, GetParam().after);
@@ -385,22 +377,22 @@ TEST_F(SimCommand, TwoRunsGiveTheSameBytes)
                                         "--cells"};
     game_.write("SYS/sys", std::vector<int>{8, 0, 1});
     const SimResult first = run(args);
-    const std::string firstSettings = contentsOf(game_.path() / "SYS/sys");
+    const std::string firstSettings = fileText(game_.path() / "SYS/sys");
     game_.write("SYS/sys", std::vector<int>{8, 0, 1});
     const SimResult second = run(args);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.lines.size(), 301u);
     EXPECT_TRUE(first.out == second.out);
-    EXPECT_EQ(contentsOf(game_.path() / "SYS/sys"), firstSettings);
+    EXPECT_EQ(fileText(game_.path() / "SYS/sys"), firstSettings);
 }
 
 TEST_F(SimCommand, AnOutputThatCannotBeWrittenFails)
 {
-    const std::string command = "cd " + quoted(game_.path()) + " && " + quoted(TUMBIX_SIM_BINARY) +
-                                " --ticks 0 >/dev/full 2>" + quoted(capture_.path() / "err");
+    const std::string command = "cd " + shellQuoted(game_.path()) + " && " + shellQuoted(TUMBIX_SIM_BINARY) +
+                                " --ticks 0 >/dev/full 2>" + shellQuoted(capture_.path() / "err");
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
-    EXPECT_EQ(contentsOf(capture_.path() / "err"), "tumbix-sim: cannot write the output\n");
+    EXPECT_EQ(fileText(capture_.path() / "err"), "tumbix-sim: cannot write the output\n");
 }
 
 }  // namespace

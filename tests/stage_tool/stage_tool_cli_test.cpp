@@ -9,6 +9,7 @@
 
 #include "stage_commands.h"
 #include "stage_fixtures.h"
+#include "support/shell_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -21,18 +22,6 @@ struct ToolRun {
     std::string err;
 };
 
-std::string quoted(const std::string& text)
-{
-    return "'" + text + "'";
-}
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::set<std::string> namesIn(const fs::path& folder)
 {
@@ -50,13 +39,13 @@ protected:
     {
         const fs::path out = capture_.path() / "out";
         const fs::path err = capture_.path() / "err";
-        std::string command = "cd " + quoted(work_.path()) + " && " + quoted(TUMBIX_STAGE_BINARY);
+        std::string command = "cd " + shellQuoted(work_.path()) + " && " + shellQuoted(TUMBIX_STAGE_BINARY);
         for (const std::string& arg : args) {
-            command += " " + quoted(arg);
+            command += " " + shellQuoted(arg);
         }
-        command += " >" + quoted(out) + " 2>" + quoted(err);
+        command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err);
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contentsOf(out), contentsOf(err)};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(out), fileText(err)};
     }
 
     void write(const std::string& name, const std::string& text) const { work_.write(name, text); }
@@ -64,7 +53,7 @@ protected:
     {
         work_.write(name, std::string(bytes.begin(), bytes.end()));
     }
-    std::string read(const std::string& name) const { return contentsOf(work_.path() / name); }
+    std::string read(const std::string& name) const { return fileText(work_.path() / name); }
     std::set<std::string> files() const { return namesIn(work_.path()); }
     const fs::path& folder() const { return work_.path(); }
 
