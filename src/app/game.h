@@ -62,6 +62,7 @@ struct Game {
     // Game flow.
     int currentStage = 1;
     int endingCounter = 0;
+    bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
     std::vector<std::string> stageList;
 

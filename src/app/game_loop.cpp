@@ -39,12 +39,14 @@ void buildWorld(Game& game)
 }
 
 // The title and the ending only redraw; the ending's wait runs once the
-// next tick is armed.
+// next tick is armed. The wait blocks the drawing too, so it waits for a
+// frame to have shown the ending: entered from the title by Enter, the
+// ending has not been drawn yet when the next tick comes.
 void screenTick(Game& game)
 {
     game.platform.requestRedisplay();
     game.platform.armNextTick();
-    if (game.endingCounter > 0) {
+    if (game.endingCounter > 0 && game.endingDrawn) {
         game.platform.sleepMs(kEndingWaitMs);
         showEnding(game);
     }

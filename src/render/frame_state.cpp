@@ -82,6 +82,9 @@ void advanceFrameState(Game& game)
 {
     placeCamera(game.camera, game.ball.position);
     followBall(game);
+    if (game.state == GameState::Ending) {
+        game.endingDrawn = true;
+    }
     if (stageInPlay(game.state)) {
         countFrame(game.ballMesh);
         game.goalMarker.spinAngle = static_cast<float>(static_cast<double>(game.goalMarker.spinAngle) + kSpinStep);

@@ -94,6 +94,7 @@ void showEnding(Game& game)
     const int shown = game.endingCounter;
     game.endingCounter = shown + 1;
     game.state = GameState::Ending;
+    game.endingDrawn = false;
     if (shown != 0) {
         game.endingCounter = 0;
         loadTitle(game);

@@ -180,6 +180,7 @@ TEST(OnTimer, TheEndingWaitsThenReturnsToTheTitle)
     f.writeTitle();
     f.s.loadStage(kDropStage, GameState::Ending);
     f.game.endingCounter = 1;
+    f.game.endingDrawn = true;
 
     f.s.tick();
 
@@ -190,6 +191,27 @@ TEST(OnTimer, TheEndingWaitsThenReturnsToTheTitle)
     EXPECT_EQ(f.game.endingCounter, 0);
     EXPECT_EQ(f.game.grid.dims.dimX, kTitleWidth);
     EXPECT_EQ(f.platform.playedSounds, std::vector<SoundEffect>{SoundEffect::Goal});
+
+    f.s.tick();
+    EXPECT_EQ(f.platform.sleptMs, 6000u);
+    EXPECT_EQ(f.game.state, GameState::Title);
+}
+
+TEST(OnTimer, TheEndingIsDrawnBeforeItsWaitEvenWhenEnteredFromTheTitle)
+{
+    // With no stages, Enter on the title goes straight to the ending; the
+    // key asks for no frame, so the first tick after it must not wait yet.
+    GameFolder f;
+    f.writeTitle();
+    f.s.folder.write("SYS/tha", stageOfWidth(kTitleWidth + 1));
+    initGame(f.game);
+    f.s.tick();
+    onKeyDown(f.game, kKeyEnter);
+    ASSERT_EQ(f.game.state, GameState::Ending);
+
+    f.s.tick();
+    EXPECT_EQ(f.platform.sleptMs, 0u);
+    EXPECT_TRUE(f.game.endingDrawn);
 
     f.s.tick();
     EXPECT_EQ(f.platform.sleptMs, 6000u);
