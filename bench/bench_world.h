@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "platform/headless_platform.h"
 #include "sim_script.h"
 

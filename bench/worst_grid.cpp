@@ -1,6 +1,6 @@
 #include "worst_grid.h"
 
-#include "world/grid.h"
+#include "model/grid.h"
 #include "world/stage_file.h"
 
 namespace {

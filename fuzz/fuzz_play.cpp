@@ -1,6 +1,6 @@
 #include "fuzz_play.h"
 
-#include "app/game.h"
+#include "model/game.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "input_alphabet.h"
 #include "soak_case.h"
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <span>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
-#include "app/settings_file.h"
+#include "world/settings_file.h"
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
 #include "platform/headless_platform.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/game.h"
-#include "app/sound.h"
+#include "model/game.h"
+#include "sound/sound.h"
 #include "fuzz_folder.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_audio.h"

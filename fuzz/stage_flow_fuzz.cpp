@@ -4,7 +4,7 @@
 // steer the play.
 #include <span>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "fuzz_folder.h"

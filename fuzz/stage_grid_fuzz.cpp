@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "fuzz_folder.h"
 #include "fuzz_play.h"

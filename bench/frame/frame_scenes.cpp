@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/input.h"
 #include "bench_world.h"
 #include "render/frame_state.h"

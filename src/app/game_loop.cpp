@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "app/game.h"
-#include "app/settings_file.h"
-#include "app/sound.h"
+#include "model/game.h"
+#include "world/settings_file.h"
+#include "sound/sound.h"
 #include "blocks/block_pass.h"
 #include "physics/ball_control.h"
-#include "render/stage_in_play.h"
+#include "render/ball_roll.h"
 #include "world/game_flow.h"
 
 namespace {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/game.h"
-#include "app/sound.h"
-#include "render/stage_in_play.h"
+#include "model/game.h"
+#include "sound/sound.h"
 #include "world/game_flow.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 // Writes the kind of a block that moves into another record: a goal cell
 // stays a goal cell, a red block keeps its count, any other loose block

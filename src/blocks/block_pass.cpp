@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/game.h"
+#include "model/game.h"
 
 void blockPass(Game& game, const GroundContact& contact)
 {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 // One vertical column of the grid, addressed by layer. The block rules look
 // a few layers past the grid's top and bottom faces; there a layer reads as

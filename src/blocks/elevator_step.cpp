@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/game.h"
-#include "app/sound.h"
+#include "model/game.h"
+#include "sound/sound.h"
 #include "blocks/block_kind.h"
 #include "blocks/block_pass.h"
 #include "blocks/block_speed.h"

@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "blocks/block_kind.h"
 #include "blocks/block_pass.h"
 #include "blocks/block_speed.h"

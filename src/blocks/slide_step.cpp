@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "blocks/block_pass.h"
 #include "blocks/block_speed.h"
 #include "blocks/column.h"

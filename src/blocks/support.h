@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/cell.h"
+#include "model/cell.h"
 
 // A loose block on its way down.
 inline bool isFalling(const Cell& cell)

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "physics/collide_ball.h"
-#include "physics/gated_sound.h"
+#include "sound/gated_sound.h"
 #include "physics/ground.h"
-#include "render/ball_mesh.h"
+#include "render/ball_roll.h"
 #include "world/game_flow.h"
 
 namespace {
@@ -234,22 +234,11 @@ void concludeStep(Game& game)
     } else if (game.goalTimer == 0 && reachesGoal(game)) {
         captureAtGoal(game);
     } else if (outsideWorld(game.ball.position)) {
-        haltBall(game);
-        loadCurrentStage(game);
+        restartStage(game);
     }
 }
 
 }  // namespace
-
-void haltBall(Game& game)
-{
-    game.ball.velocity = {0.0f, 0.0f, 0.0f};
-    game.candidateBall.velocity = {0.0f, 0.0f, 0.0f};
-    game.moving = 0;
-    game.keyReleased = 0;
-    game.moveDir = 0;
-    game.jumpState = 0;
-}
 
 GroundContact ballPhase(Game& game)
 {

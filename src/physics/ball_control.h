@@ -18,7 +18,3 @@ GroundContact ballPhase(Game& game);
 
 // One integration step of the ball with its collision and mesh roll.
 void stepBall(Game& game);
-
-// Stops the ball and drops every walk and jump request: both balls'
-// velocities and moving, keyReleased, moveDir and jumpState become 0.
-void haltBall(Game& game);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/game.h"
-#include "physics/gated_sound.h"
+#include "model/game.h"
+#include "sound/gated_sound.h"
 #include "physics/ground.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "physics/ball.h"
-#include "world/grid.h"
+#include "model/ball.h"
+#include "model/grid.h"
 
 // What lies under the ball and above or below a block: the column queries
 // the collision and the ball control share.

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/platform.h"
+#include "model/platform.h"
 
 class GtkSession;
 class SdlAudio;

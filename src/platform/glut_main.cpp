@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "platform/desktop_platform.h"
 #include "platform/glut_callbacks.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "model/platform.h"
 
 // A platform with no window and no audio device: it records what the game
 // asks for and keeps a virtual clock, so that a run is repeatable to the bit.

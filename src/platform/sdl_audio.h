@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/sound_effect.h"
+#include "model/sound_effect.h"
 
 struct Mix_Chunk;
 

@@ -1,6 +1,6 @@
 #include "render/block_colour.h"
 
-#include "world/cell.h"
+#include "model/cell.h"
 
 namespace {
 

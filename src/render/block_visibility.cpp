@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "render/stage_in_play.h"
+#include "model/game.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // A block is drawn as six four-corner fans, one per face.
 inline constexpr int kCubeFaceCount = 6;

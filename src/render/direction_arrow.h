@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // The frame's place in the 80-frame blink and pulse cycle. Taken from the
 // counter's bit pattern, so the cycle goes on when the counter wraps.

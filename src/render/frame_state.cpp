@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/game.h"
-#include "render/stage_in_play.h"
+#include "model/game.h"
 
 namespace {
 

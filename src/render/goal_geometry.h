@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "physics/vec3f.h"
-#include "render/goal_marker.h"
+#include "model/vec3f.h"
+#include "model/goal_marker.h"
 
 // Two outline triangles of radius 1 in the vertical x-z plane: the first
 // with its apex at the bottom (+z is down), the second at the top.

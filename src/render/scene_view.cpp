@@ -1,6 +1,6 @@
 #include "render/scene_view.h"
 
-#include "render/stage_in_play.h"
+#include "model/game.h"
 
 namespace {
 

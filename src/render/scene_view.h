@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 struct Game;
 

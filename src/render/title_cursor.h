@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // The triangle beside the title entry that titleSelection marks: the upper
 // entry for 0, the lower one for anything else.

@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/game.h"
-#include "app/sound.h"
-#include "physics/ball_control.h"
+#include "model/game.h"
+#include "sound/sound.h"
 #include "world/stage_file.h"
 
 namespace {
@@ -123,6 +122,16 @@ void loadCurrentStage(Game& game)
         return;
     }
     loadListedStage(game);
+}
+
+void haltBall(Game& game)
+{
+    game.ball.velocity = {0.0f, 0.0f, 0.0f};
+    game.candidateBall.velocity = {0.0f, 0.0f, 0.0f};
+    game.moving = 0;
+    game.keyReleased = 0;
+    game.moveDir = 0;
+    game.jumpState = 0;
 }
 
 void restartStage(Game& game)

@@ -14,6 +14,10 @@ void showEnding(Game& game);
 // otherwise stage currentStage of a fresh search of STAGE.
 void loadCurrentStage(Game& game);
 
+// Stops the ball and drops every walk and jump request: both balls'
+// velocities and moving, keyReleased, moveDir and jumpState become 0.
+void haltBall(Game& game);
+
 // Clears the ball's motion and reloads the current stage.
 void restartStage(Game& game);
 

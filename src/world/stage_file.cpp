@@ -1,7 +1,7 @@
 #include "world/stage_file.h"
 
-#include "physics/ball.h"
-#include "render/goal_marker.h"
+#include "model/ball.h"
+#include "model/goal_marker.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <istream>
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 struct Ball;
 struct GoalMarker;

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/game.h"
+#include "model/game.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game.h"
+#include "model/game.h"
 
 // What play has changed in a game at rest since its stage was built: the
 // cells that differ from the freshly built grid, the two balls and the goal

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "platform/headless_platform.h"

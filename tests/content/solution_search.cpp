@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unordered_set>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "platform/headless_platform.h"
 #include "play_snapshot.h"
 #include "world/stage_file.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "unit/physics/stage_rows.h"
+#include "support/stage_rows.h"
 #include "world/stage_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/input.h"
 #include "support/scenario.h"
-#include "unit/physics/stage_rows.h"
+#include "support/stage_rows.h"
 
 // Drives the ball through the real key handlers and the real tick.
 

@@ -7,8 +7,8 @@
 
 #include "blocks/block_speed.h"
 #include "scenario/ball_play.h"
-#include "unit/blocks/column_stage.h"
-#include "unit/blocks/loaded_stage.h"
+#include "support/column_stage.h"
+#include "support/loaded_stage.h"
 
 namespace {
 

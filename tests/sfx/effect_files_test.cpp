@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
+#include "sound/sound.h"
 #include "sfx/keeping_platform.h"
 #include "sfx/loaded_effects.h"
 #include "sfx/read_bytes.h"

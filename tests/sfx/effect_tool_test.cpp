@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_effect.h"
+#include "model/sound_effect.h"
 #include "effect_files.h"
 #include "support/shell_run.h"
 #include "sfx/read_bytes.h"

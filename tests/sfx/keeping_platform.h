@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sound_effect.h"
+#include "model/sound_effect.h"
 #include "platform/headless_platform.h"
 
 // The headless platform, also keeping the bytes the loader hands over for

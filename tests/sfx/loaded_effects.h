@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/game.h"
-#include "app/sound.h"
+#include "model/game.h"
+#include "sound/sound.h"
 #include "effect_files.h"
 #include "sfx/wav_reader.h"
 #include "support/temp_folder.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "platform/headless_platform.h"
 #include "sim_output.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "input_alphabet.h"
 #include "platform/headless_platform.h"

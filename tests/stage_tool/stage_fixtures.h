@@ -4,7 +4,7 @@
 #include <string>
 
 #include "stage_bytes.h"
-#include "world/grid.h"
+#include "model/grid.h"
 
 // A stage file of size x*y*z (start and goal as given) whose type at index
 // n is typeAt(n).

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "platform/headless_platform.h"
 #include "support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/sound.h"
+#include "sound/sound.h"
 #include "fixed_point.h"
 #include "scramble.h"
 #include "sfx_synth.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sound_effect.h"
+#include "model/sound_effect.h"
 
 // The stored bytes of one effect: its WAV file, scrambled for the loader.
 std::vector<uint8_t> effectFileBytes(SoundEffect effect);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sound_effect.h"
+#include "model/sound_effect.h"
 
 // The samples of one effect, mono 16-bit at kSampleRate. The same on every
 // call, build and machine.

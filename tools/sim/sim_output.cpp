@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "platform/headless_platform.h"
 
 namespace {

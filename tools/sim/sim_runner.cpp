@@ -1,6 +1,6 @@
 #include "sim_runner.h"
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "platform/headless_platform.h"

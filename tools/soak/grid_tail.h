@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 // The records past the loaded grid, as the last load left them. Play never
 // has a reason to write there, so any change is a write through a bad index.

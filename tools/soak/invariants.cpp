@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "app/game.h"
+#include "model/game.h"
 
 namespace {
 

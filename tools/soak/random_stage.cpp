@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "world/grid.h"
+#include "model/grid.h"
 #include "world/stage_file.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "app/game_loop.h"
 #include "grid_tail.h"
 #include "input_alphabet.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim_script.h"
-#include "world/grid.h"
+#include "model/grid.h"
 #include "world_motion.h"
 
 struct Game;

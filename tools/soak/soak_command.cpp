@@ -10,7 +10,7 @@
 #include "soak_case.h"
 #include "stage_collection.h"
 #include "whole_number.h"
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

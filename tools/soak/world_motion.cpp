@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 MotionTally& MotionTally::operator+=(const MotionTally& other)
 {

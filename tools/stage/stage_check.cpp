@@ -4,7 +4,7 @@
 #include <istream>
 
 #include "stage_wording.h"
-#include "world/grid.h"
+#include "model/grid.h"
 #include "world/stage_file.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "stage_text.h"
 #include "stage_wording.h"
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

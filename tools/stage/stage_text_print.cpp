@@ -3,7 +3,7 @@
 
 #include "stage_check.h"
 #include "stage_text.h"
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "render/gl/draw_ball.h"
 
-#include "app/game.h"
+#include "model/game.h"
 #include "render/ball_colour.h"
 #include "render/direction_arrow.h"
 #include "render/gl/gl_arrays.h"

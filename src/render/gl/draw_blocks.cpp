@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "render/block_colour.h"
 #include "render/block_visibility.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "physics/vec3f.h"
-#include "render/goal_marker.h"
+#include "model/vec3f.h"
+#include "model/goal_marker.h"
 
 // The spinning star around the goal point, as two outline triangles.
 void drawGoalMarker(GoalMarker& marker);

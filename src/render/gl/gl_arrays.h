@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // Runs draw with the packed xyz floats at vertices as the vertex array,
 // switching the array on only for that time.

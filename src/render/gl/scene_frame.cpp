@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "render/frame_state.h"
 #include "render/gl/draw_ball.h"
 #include "render/gl/draw_blocks.h"
@@ -12,7 +12,6 @@
 #include "render/gl/gl_material.h"
 #include "render/projection.h"
 #include "render/scene_view.h"
-#include "render/stage_in_play.h"
 #include "render/title_cursor.h"
 
 namespace {

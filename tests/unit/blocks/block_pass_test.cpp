@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "unit/blocks/column_stage.h"
+#include "support/column_stage.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "blocks/block_speed.h"
-#include "unit/blocks/column_stage.h"
-#include "unit/blocks/loaded_stage.h"
+#include "support/column_stage.h"
+#include "support/loaded_stage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/block_speed.h"
-#include "unit/blocks/column_stage.h"
+#include "support/column_stage.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "physics/ball_control.h"
+#include "world/game_flow.h"
 #include "support/scenario.h"
-#include "unit/physics/stage_rows.h"
+#include "support/stage_rows.h"
 
 namespace {
 

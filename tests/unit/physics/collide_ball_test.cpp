@@ -9,7 +9,7 @@
 
 #include "physics/collide_ball.h"
 #include "support/scenario.h"
-#include "unit/physics/stage_rows.h"
+#include "support/stage_rows.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game.h"
+#include "model/game.h"
 #include "platform/headless_platform.h"
-#include "render/ball_mesh.h"
+#include "render/ball_roll.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "render/block_colour.h"
-#include "world/cell.h"
+#include "model/cell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 #include "render/material.h"
 
 inline void expectVecFloatEq(Vec3f actual, Vec3f expected)

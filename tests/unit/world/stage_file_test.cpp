@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "physics/ball.h"
-#include "render/goal_marker.h"
+#include "model/ball.h"
+#include "model/goal_marker.h"
 #include "support/stage_bytes.h"
 #include "world/stage_file.h"
 

@@ -1,10 +1,10 @@
-#include "render/ball_mesh.h"
+#include "render/ball_roll.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "app/game.h"
-#include "physics/vec3f.h"
+#include "model/game.h"
+#include "model/vec3f.h"
 
 namespace {
 

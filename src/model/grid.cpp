@@ -1,8 +1,8 @@
-#include "world/grid.h"
+#include "model/grid.h"
 
 #include <cstddef>
 
-#include "physics/truncation.h"
+#include "model/truncation.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/sound_effect.h"
+#include "model/sound_effect.h"
 
 // Everything the game asks of the world outside it. The desktop build gives
 // real implementations; tests and the headless runner give one that records

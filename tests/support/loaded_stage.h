@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "unit/blocks/column_stage.h"
+#include "support/column_stage.h"
 
 // A loose block for an elevator to carry.
 struct LoadCase {

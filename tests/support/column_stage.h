@@ -10,7 +10,7 @@
 
 #include "blocks/block_pass.h"
 #include "support/scenario.h"
-#include "unit/physics/stage_rows.h"
+#include "support/stage_rows.h"
 
 // A tick in which the watched column's elevator entered another layer.
 struct Crossing {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/vec3f.h"
-#include "world/cell.h"
+#include "model/vec3f.h"
+#include "model/cell.h"
 
 inline constexpr int kGridCapacity = 64000;
 

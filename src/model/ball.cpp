@@ -1,6 +1,6 @@
-#include "physics/ball.h"
+#include "model/ball.h"
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

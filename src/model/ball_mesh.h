@@ -20,12 +20,3 @@ struct BallMesh {
     std::array<float, floatCount> worldVertices{};
     int32_t frameCounter = 0;
 };
-
-struct Game;
-
-// Builds the mesh once around the ball's radius and position.
-void buildBallMesh(Game& game);
-
-// Rolls the template by this tick's horizontal move, shrinks it during the
-// goal sequence and places it at the ball's new position.
-void updateBallMesh(Game& game, float dx, float dy);

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/sound_effect.h"
-#include "app/sound_gate.h"
+#include "model/sound_effect.h"
+#include "model/sound_gate.h"
 
 struct Game;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "physics/ball.h"
-#include "world/grid.h"
+#include "model/ball.h"
+#include "model/grid.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // The playing camera: keys change yaw, pitch and distance; every frame
 // derives the rest from them and from the ball.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "physics/box.h"
+#include "model/box.h"
 
 // One grid position. A block that moves stays in its record and shifts the
 // record's centre; only after a whole cell is its kind written into the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // Axis-aligned box: the base of every cell and of the ball's neighbourhood.
 struct Box {

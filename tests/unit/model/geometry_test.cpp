@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "physics/box.h"
-#include "physics/vec3f.h"
+#include "model/box.h"
+#include "model/vec3f.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "physics/truncation.h"
+#include "model/truncation.h"
 
 Vec3f normalise(Vec3f v)
 {

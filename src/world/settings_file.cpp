@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "world/settings_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/settings.h"
+#include "model/settings.h"
 
 // Reads the three settings bytes; a missing byte reads -1. False when the
 // file cannot be opened, leaving the settings as they were.

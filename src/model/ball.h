@@ -1,6 +1,6 @@
 #pragma once
 
-#include "physics/box.h"
+#include "model/box.h"
 
 struct Grid;
 

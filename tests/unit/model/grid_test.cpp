@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "world/grid.h"
+#include "model/grid.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "physics/vec3f.h"
+#include "model/vec3f.h"
 
 // The spinning star around the goal point. Its position is the goal point the
 // whole game uses: stage loading sets it, a falling goal cell moves it, and

@@ -1,4 +1,4 @@
-#include "physics/box.h"
+#include "model/box.h"
 
 namespace {
 

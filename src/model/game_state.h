@@ -1,6 +1,11 @@
 #pragma once
 
-#include "app/game.h"
+enum class GameState {
+    Title = 0,
+    Stage = 1,        // a stage from the stage list
+    OpenedStage = 2,  // a stage opened from the File menu
+    Ending = 3,
+};
 
 // Whether a stage is being played, as opposed to the title or the ending
 // shown with their fixed camera.

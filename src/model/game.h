@@ -6,22 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/settings.h"
-#include "app/sound_effect.h"
-#include "app/sound_gate.h"
-#include "physics/ball.h"
-#include "render/ball_mesh.h"
-#include "render/camera.h"
-#include "render/goal_marker.h"
-#include "world/grid.h"
-
-enum class GameState {
-    Title = 0,
-    Stage = 1,        // a stage from the stage list
-    OpenedStage = 2,  // a stage opened from the File menu
-    Ending = 3,
-};
+#include "model/platform.h"
+#include "model/settings.h"
+#include "model/sound_effect.h"
+#include "model/sound_gate.h"
+#include "model/ball.h"
+#include "model/ball_mesh.h"
+#include "model/camera.h"
+#include "model/game_state.h"
+#include "model/goal_marker.h"
+#include "model/grid.h"
 
 // All mutable state of one running game. Nothing else in the program keeps
 // state, so several games can run side by side in one process.

@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "sound/sound.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/game.h"
+#include "model/game.h"
 
 namespace {
 

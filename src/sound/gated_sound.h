@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sound.h"
+#include "sound/sound.h"
 
 // Starts an effect only when its gate passes. The gate is consulted first,
 // so its stamp moves on even while sound is off.

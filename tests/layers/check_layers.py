@@ -1,0 +1,98 @@
+"""Fails when an #include in src/ points up the layer order, or when two
+header/source pairs include each other, directly or round a longer loop.
+
+Each layer may include its own folder and the layers below it, never one
+above: data at the bottom, the edges that touch the outside at the top, so a
+reader can take the code in from the bottom up.
+"""
+
+import pathlib
+import re
+import sys
+
+LAYERS = [
+    "model",        # the data every system shares, Game, the Platform interface
+    "sound",        # playing effects, the gates, the volume
+    "render",       # platform-free geometry: camera, ball mesh, goal marker
+    "world",        # stage and settings files, the stage search, the game flow
+    "physics",      # collision and ball control
+    "blocks",       # elevators, sliding and falling blocks
+    "app",          # the tick and the input handlers
+    "render/gl",    # the GL drawing
+    "platform",     # window, audio, dialogs, the headless platform
+]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+
+
+def folder_of(relative):
+    return str(pathlib.PurePosixPath(relative).parent)
+
+
+def unit_of(relative):
+    """A header and its source are one unit: render/ball_roll.h and .cpp."""
+    return str(pathlib.PurePosixPath(relative).with_suffix(""))
+
+
+def read_includes(src):
+    includes = {}
+    for path in sorted(src.rglob("*")):
+        if path.suffix in (".h", ".cpp"):
+            relative = path.relative_to(src).as_posix()
+            includes[relative] = INCLUDE.findall(path.read_text())
+    return includes
+
+
+def back_arrows(includes):
+    problems = []
+    for file, targets in includes.items():
+        own = folder_of(file)
+        if own not in LAYERS:
+            problems.append(f"{file}: folder {own} has no place in the layer order")
+            continue
+        for target in targets:
+            theirs = folder_of(target)
+            if theirs in LAYERS and LAYERS.index(theirs) > LAYERS.index(own):
+                problems.append(f"{file} includes {target}: {theirs} lies above {own}")
+    return problems
+
+
+def unit_cycles(includes):
+    edges = {}
+    for file, targets in includes.items():
+        unit = unit_of(file)
+        edges.setdefault(unit, set()).update(
+            unit_of(t) for t in targets if unit_of(t) != unit and t in includes)
+    problems = []
+    state = {}
+
+    def visit(unit, trail):
+        state[unit] = "open"
+        for next_unit in sorted(edges.get(unit, ())):
+            if state.get(next_unit) == "open":
+                loop = trail[trail.index(next_unit):] + [next_unit]
+                problems.append("include loop: " + " -> ".join(loop))
+            elif next_unit not in state:
+                visit(next_unit, trail + [next_unit])
+        state[unit] = "done"
+
+    for unit in sorted(edges):
+        if unit not in state:
+            visit(unit, [unit])
+    return problems
+
+
+def main():
+    src = pathlib.Path(sys.argv[1])
+    includes = read_includes(src)
+    problems = back_arrows(includes) + unit_cycles(includes)
+    for problem in problems:
+        print(problem)
+    if problems:
+        return 1
+    print(f"{len(includes)} files, includes point down the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,44 @@
+"""The layer check on small made-up trees: it passes a clean one and names
+each kind of fault."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).with_name("check_layers.py")
+
+
+def run_check(files):
+    with tempfile.TemporaryDirectory() as folder:
+        root = pathlib.Path(folder)
+        for name, text in files.items():
+            (root / name).parent.mkdir(parents=True, exist_ok=True)
+            (root / name).write_text(text)
+        result = subprocess.run([sys.executable, str(CHECK), folder], capture_output=True, text=True)
+        return result.returncode, result.stdout
+
+
+class LayerCheckTest(unittest.TestCase):
+    def test_includes_downwards_pass(self):
+        code, _ = run_check({"model/a.h": "", "app/b.cpp": '#include "model/a.h"\n#include "app/b.h"\n', "app/b.h": ""})
+        self.assertEqual(code, 0)
+
+    def test_cases_that_fail(self):
+        cases = {
+            "back arrow": ({"model/a.h": '#include "app/b.h"\n', "app/b.h": ""}, "lies above"),
+            "gl below app": ({"app/a.cpp": '#include "render/gl/d.h"\n', "render/gl/d.h": ""}, "lies above"),
+            "unknown folder": ({"misc/a.h": ""}, "no place"),
+            "pair loop": ({"world/a.h": "", "world/a.cpp": '#include "world/b.h"\n',
+                           "world/b.h": "", "world/b.cpp": '#include "world/a.h"\n'}, "include loop"),
+        }
+        for name, (files, message) in cases.items():
+            with self.subTest(name):
+                code, output = run_check(files)
+                self.assertEqual(code, 1)
+                self.assertIn(message, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
