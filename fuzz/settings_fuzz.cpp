@@ -11,7 +11,7 @@
 #include "world/settings_file.h"
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "stage_collection.h"
 
 namespace {

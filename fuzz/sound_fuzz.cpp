@@ -6,7 +6,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "fuzz_folder.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "platform/sdl_audio.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
 #include "input_alphabet.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,7 +8,7 @@
 #include "app/game_loop.h"
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "world/stage_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

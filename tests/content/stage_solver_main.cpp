@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "solution_search.h"
+#include "solver/solution_search.h"
 #include "world/stage_file.h"
 
 namespace {

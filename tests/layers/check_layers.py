@@ -17,9 +17,11 @@ LAYERS = [
     "world",        # stage and settings files, the stage search, the game flow
     "physics",      # collision and ball control
     "blocks",       # elevators, sliding and falling blocks
-    "app",          # the tick and the input handlers
+    "app",          # the tick, the input handlers, snapshots of play
+    "headless",     # the Platform with a virtual clock, for tools, tests and the solver
+    "solver",       # the search over a stage's states of rest
     "render/gl",    # the GL drawing
-    "platform",     # window, audio, dialogs, the headless platform
+    "platform",     # window, audio, dialogs
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

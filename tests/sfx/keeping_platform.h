@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/sound_effect.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 // The headless platform, also keeping the bytes the loader hands over for
 // decoding: the unscrambled file as the mixer sees it.

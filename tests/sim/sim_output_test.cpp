@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/game.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "sim_output.h"
 
 namespace {

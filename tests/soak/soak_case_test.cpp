@@ -5,7 +5,7 @@
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "input_alphabet.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "random_events.h"
 #include "sim_output.h"
 #include "sim_runner.h"

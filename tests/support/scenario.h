@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/game.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "support/temp_folder.h"
 
 // One game over a temporary game folder with the headless platform, for

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/game.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "render/frame_state.h"
 #include "sim_output.h"
 

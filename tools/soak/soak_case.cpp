@@ -7,7 +7,7 @@
 #include "grid_tail.h"
 #include "input_alphabet.h"
 #include "invariants.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "render/frame_state.h"
 #include "script_text.h"
 #include "sim_runner.h"

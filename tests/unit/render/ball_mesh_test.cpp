@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/game.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "render/ball_roll.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 
 // Without a decoder any non-empty file counts as decoded; an empty one is
 // refused, as a real decoder refuses zero bytes.

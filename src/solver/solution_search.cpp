@@ -1,12 +1,12 @@
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <deque>
 #include <fstream>
 #include <unordered_set>
 
 #include "model/game.h"
-#include "platform/headless_platform.h"
-#include "play_snapshot.h"
+#include "headless/headless_platform.h"
+#include "app/play_snapshot.h"
 #include "world/stage_file.h"
 
 namespace {

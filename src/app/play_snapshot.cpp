@@ -1,4 +1,4 @@
-#include "play_snapshot.h"
+#include "app/play_snapshot.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "search_moves.h"
+#include "solver/search_moves.h"
 
 #include <cmath>
 
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
-#include "platform/headless_platform.h"
+#include "headless/headless_platform.h"
 #include "render/frame_state.h"
 
 namespace {

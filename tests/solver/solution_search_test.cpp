@@ -1,4 +1,4 @@
-#include "solution_search.h"
+#include "solver/solution_search.h"
 
 #include <gtest/gtest.h>
 

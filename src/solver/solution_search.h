@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "search_moves.h"
+#include "solver/search_moves.h"
 
 // Which of a stage's mechanics a search leaves out: block kinds built as
 // plain blocks instead, and jumps never tried.
