@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 
 #include <GL/freeglut.h>
@@ -48,8 +49,9 @@ int main()
     SdlAudio audio;
     GtkSession gtk;
     if (!audio.open()) {
+        // A machine without a sound device still plays, silently.
         showMessageDialog(gtk, "Mix_OpenAudio", "初期化に失敗しました。");
-        return 0;
+        std::fprintf(stderr, "tumbix: no audio device (%s), playing without sound\n", audio.lastError());
     }
     startGlut();
     createWindow();

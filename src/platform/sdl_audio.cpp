@@ -39,10 +39,15 @@ bool SdlAudio::open()
     return opened_;
 }
 
+const char* SdlAudio::lastError() { return SDL_GetError(); }
+
 Mix_Chunk*& SdlAudio::chunk(SoundEffect effect) { return chunks_[static_cast<size_t>(effect)]; }
 
 bool SdlAudio::loadChunk(SoundEffect effect, const uint8_t* bytes, size_t length)
 {
+    if (!opened_) {
+        return false;
+    }
     Mix_Chunk*& slot = chunk(effect);
     if (slot != nullptr) {
         Mix_FreeChunk(slot);

@@ -20,7 +20,10 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     // 44100 Hz, signed 16-bit little-endian stereo, 1024-frame chunks.
+    // Without a device every effect stays silent.
     bool open();
+    // Why the last SDL call failed.
+    static const char* lastError();
 
     // Decodes one unscrambled sound file, whatever its container; false
     // leaves the effect silent.

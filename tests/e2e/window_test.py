@@ -230,17 +230,25 @@ class WindowTest(unittest.TestCase):
             game.wait_for_frame("the opened stage, still there", ball_in_view)
             self.assertEqual(game.close(window), 0)
 
-    def test_without_an_audio_device_the_game_reports_it_and_stops(self):
+    def test_without_an_audio_device_the_game_reports_it_and_plays_silently(self):
         files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
         with self.start(files, audio_driver="no-such-driver") as game:
             dialog, picture = self.read_gtk_window(game, "the message box", ("初期化に失敗しました。",))
             save(picture, "audio-failure")
             self.assertEqual(dialog[1], "Mix_OpenAudio")
             self.dismiss(game, dialog)
-            self.assertEqual(game.process.wait(timeout=20), 0)
-            self.assertFalse([w for w in self.desktop.windows() if w[1] == "Tumbix"])
-            self.assertEqual(game.read("SYS/sys"), bytes([20, 1, 3]))
 
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            start = self.enter_stage(game, window)
+            self.desktop.xdotool("keydown", "w")
+            game.wait_for_frame("the ball to walk", lambda f: changed_fraction(f, start) > 0.02)
+            self.desktop.xdotool("keyup", "w")
+
+            self.assertEqual(game.close(window), 0)
+            self.assertEqual(game.read("SYS/sys"), bytes([20, 1, 1]))
+            notes = [line for line in game.read("game.log").decode().splitlines() if "without sound" in line]
+            self.assertEqual(len(notes), 1, notes)
 
 if __name__ == "__main__":
     binary, screenshot_folder = (os.path.abspath(path) for path in sys.argv[1:3])
