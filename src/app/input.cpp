@@ -56,7 +56,7 @@ void moveCamera(Camera& camera, unsigned char key)
 // ball is inside the grid.
 bool ballIdle(const Game& game)
 {
-    return game.moving == 0 && game.keyReleased == 0 && game.moveDir == 0 &&
+    return game.moving == 0 && game.keyReleased == 0 && game.moveDir == kMoveNone &&
            cellIndexAt(game.grid, game.ball.position) != -1;
 }
 
@@ -66,7 +66,7 @@ void startWalk(Game& game, int row)
         game.jumpState = 1;
     }
     const int quadrant = game.camera.viewQuadrant;
-    if (quadrant >= 1 && quadrant <= 4) {
+    if (isViewQuadrant(quadrant)) {
         game.moveDir = walkKeyTable[static_cast<size_t>(row)][static_cast<size_t>(quadrant - 1)];
     }
     game.moving = 1;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/directions.h"
+
 struct Game;
 
 // Special key codes as the window system reports them.
@@ -11,15 +13,16 @@ inline constexpr int kSpecialKeyRight = 102;
 inline constexpr int kSpecialKeyDown = 103;
 inline constexpr unsigned char kKeyEnter = 13;
 
-// The moveDir each walk key asks for, by viewQuadrant 1..4. The keys are
+// The moveDir each walk key asks for, by viewQuadrant. The keys are
 // screen-relative: w away from the viewer, s toward them, a to the left and
 // d to the right.
 inline constexpr std::array<unsigned char, 4> kWalkKeys = {'w', 's', 'a', 'd'};
 inline constexpr std::array<std::array<int, 4>, 4> walkKeyTable = {{
-    {1, 2, 4, 3},  // w
-    {2, 1, 3, 4},  // s
-    {4, 3, 2, 1},  // a
-    {3, 4, 1, 2},  // d
+    // kViewPlusY  kViewMinusY  kViewPlusX   kViewMinusX
+    {kMovePlusY,  kMoveMinusY, kMovePlusX,  kMoveMinusX},  // w
+    {kMoveMinusY, kMovePlusY,  kMoveMinusX, kMovePlusX},   // s
+    {kMovePlusX,  kMoveMinusX, kMoveMinusY, kMovePlusY},   // a
+    {kMoveMinusX, kMovePlusX,  kMovePlusY,  kMoveMinusY},  // d
 }};
 
 void onKeyDown(Game& game, unsigned char key);

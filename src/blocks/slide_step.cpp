@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "model/directions.h"
 #include "model/game.h"
 #include "blocks/block_pass.h"
 #include "blocks/block_speed.h"
@@ -15,14 +16,14 @@ struct SlideDirection {
     int32_t dy = 0;
 };
 
-// Nothing for -1 (at rest) and any value that is not a direction.
+// Nothing for kSlideAtRest and any value that is not a direction.
 std::optional<SlideDirection> directionOf(int32_t slideDir)
 {
     switch (slideDir) {
-    case 1: return SlideDirection{1, 0};
-    case 2: return SlideDirection{-1, 0};
-    case 3: return SlideDirection{0, 1};
-    case 4: return SlideDirection{0, -1};
+    case kSlidePlusX: return SlideDirection{1, 0};
+    case kSlideMinusX: return SlideDirection{-1, 0};
+    case kSlidePlusY: return SlideDirection{0, 1};
+    case kSlideMinusY: return SlideDirection{0, -1};
     default: return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/directions.h"
 #include "model/vec3f.h"
 
 // The playing camera: keys change yaw, pitch and distance; every frame
@@ -8,7 +9,7 @@ struct Camera {
     float cameraYaw = 0.0f;
     float cameraPitch = -2.0f;
     int cameraDistance = 30;
-    int viewQuadrant = 1;  // grid direction the camera faces: 1 +y, 2 -y, 3 +x, 4 -x
+    int viewQuadrant = kViewPlusY;  // a kView code from model/directions.h
     Vec3f cameraDir{0.0f, 0.0f, 0.0f};
     Vec3f cameraTarget{0.0f, 0.0f, 0.0f};
     Vec3f cameraEye{0.0f, 0.0f, 0.0f};

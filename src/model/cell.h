@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/box.h"
+#include "model/directions.h"
 
 // One grid position. A block that moves stays in its record and shifts the
 // record's centre; only after a whole cell is its kind written into the
@@ -19,7 +20,7 @@ struct Cell : Box {
     int32_t elevator = 0;    // blue
     int32_t liftMark = 0;    // 1: the block below reaches up into this cell; -1: a block enters from above
     int32_t ghost = 0;       // the goal cell: occupied but never drawn or collided with
-    int32_t slideDir = -1;   // 1 +x, 2 -x, 3 +y, 4 -y while sliding
+    int32_t slideDir = kSlideAtRest;  // a kSlide code from model/directions.h
     int32_t fallState = -1;  // 1 while falling
     int32_t liftDir = 0;     // elevator: -1 rising, 1 sinking
 };

@@ -13,6 +13,7 @@
 #include "model/ball.h"
 #include "model/ball_mesh.h"
 #include "model/camera.h"
+#include "model/directions.h"
 #include "model/game_state.h"
 #include "model/goal_marker.h"
 #include "model/grid.h"
@@ -44,7 +45,7 @@ struct Game {
     Ball candidateBall;
 
     // Control flags set by the keys and consumed by the tick.
-    int moveDir = 0;  // 1 +y, 2 -y, 3 -x, 4 +x
+    int moveDir = kMoveNone;  // a kMove code from model/directions.h
     int moving = 0;
     int keyReleased = 0;
     int jumpMode = 0;

@@ -24,7 +24,7 @@ void writeResetValues(Cell& cell, int32_t ix, int32_t iy, int32_t iz)
     cell.occupied = 0;
     cell.centre = gridCentre(ix, iy, iz);
     cell.fallState = -1;
-    cell.slideDir = -1;
+    cell.slideDir = kSlideAtRest;
     cell.ghost = 0;
     cell.pushable = 0;
     cell.falls = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/directions.h"
 #include "model/game.h"
 #include "physics/collide_ball.h"
 #include "sound/gated_sound.h"
@@ -44,14 +45,14 @@ PhaseStart findGround(Game& game)
     return start;
 }
 
-// Sets the one horizontal component that moveDir names; moveDir 0 names none.
+// Sets the one horizontal component that moveDir names; kMoveNone names none.
 void setAxisSpeed(Vec3f& velocity, int moveDir, float speed)
 {
     switch (moveDir) {
-    case 1: velocity.y = speed; break;
-    case 2: velocity.y = -speed; break;
-    case 3: velocity.x = -speed; break;
-    case 4: velocity.x = speed; break;
+    case kMovePlusY: velocity.y = speed; break;
+    case kMoveMinusY: velocity.y = -speed; break;
+    case kMoveMinusX: velocity.x = -speed; break;
+    case kMovePlusX: velocity.x = speed; break;
     default: break;
     }
 }
@@ -99,7 +100,7 @@ void land(Game& game, const PhaseStart& start)
         return;
     }
     game.jumpState = 0;
-    game.moveDir = 0;
+    game.moveDir = kMoveNone;
     placeOnCellCentre(game, start);
     game.ball.velocity = {0.0f, 0.0f, 0.0f};
 }
@@ -134,7 +135,7 @@ void settle(Game& game, const PhaseStart& start)
     game.ball.velocity.y = 0.0f;
     game.moving = 0;
     game.keyReleased = 0;
-    game.moveDir = 0;
+    game.moveDir = kMoveNone;
     game.pushBlocked = 0;
 }
 

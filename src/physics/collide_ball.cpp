@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/directions.h"
 #include "model/game.h"
 #include "sound/gated_sound.h"
 #include "physics/ground.h"
@@ -163,16 +164,16 @@ struct PushStep {
 PushStep pushStepAwayFrom(const Cell& ballCell, const Cell& block)
 {
     if (ballCell.ix < block.ix) {
-        return {1, 0, 1};
+        return {1, 0, kSlidePlusX};
     }
     if (ballCell.ix > block.ix) {
-        return {-1, 0, 2};
+        return {-1, 0, kSlideMinusX};
     }
     if (ballCell.iy < block.iy) {
-        return {0, 1, 3};
+        return {0, 1, kSlidePlusY};
     }
     if (ballCell.iy > block.iy) {
-        return {0, -1, 4};
+        return {0, -1, kSlideMinusY};
     }
     return {};
 }
@@ -229,7 +230,7 @@ void strikeGreenBlock(Game& game, int32_t index)
     Cell& block = cellAt(game, index);
     const int pushDirection = pushDirectionFor(game, index);
     if (standsOnMovingElevator(game, index) || pushDirection <= 0) {
-        if (block.slideDir == -1) {
+        if (block.slideDir == kSlideAtRest) {
             playGatedSound(game, game.stopGate, SoundEffect::Stop);
         }
         return;

@@ -1,5 +1,6 @@
 #include "render/direction_arrow.h"
 
+#include "model/directions.h"
 #include "render/frame_state.h"
 
 namespace {
@@ -11,7 +12,7 @@ struct Offset {
     double dy;
 };
 
-// Tip, second and third corner by quadrant 1 (+y), 2 (-y), 3 (+x), 4 (-x).
+// Tip, second and third corner by quadrant: kViewPlusY, kViewMinusY, kViewPlusX, kViewMinusX.
 constexpr std::array<std::array<Offset, 3>, 4> kArrowOffsets = {{
     {{{0, 1}, {0.4, 0.8}, {-0.4, 0.8}}},
     {{{0, -1}, {0.4, -0.8}, {-0.4, -0.8}}},
@@ -30,7 +31,7 @@ bool arrowShown(int phase, int goalTimer) { return goalTimer == 0 && phase < kAr
 
 std::optional<std::array<Vec3f, 3>> directionArrow(Vec3f ballPosition, int viewQuadrant)
 {
-    if (viewQuadrant < 1 || viewQuadrant > 4) {
+    if (!isViewQuadrant(viewQuadrant)) {
         return std::nullopt;
     }
     std::array<Vec3f, 3> corners;

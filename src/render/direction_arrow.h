@@ -16,5 +16,5 @@ bool arrowShown(int phase, int goalTimer);
 
 // The white triangle in the ball's horizontal plane, outside the sphere,
 // pointing along the grid direction the camera faces (tip first); none for
-// a quadrant outside 1..4.
+// anything that is not a view quadrant.
 std::optional<std::array<Vec3f, 3>> directionArrow(Vec3f ballPosition, int viewQuadrant);

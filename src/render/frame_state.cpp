@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "model/directions.h"
 #include "model/game.h"
 
 namespace {
@@ -23,9 +24,9 @@ float floatCos(float angle) { return static_cast<float>(std::cos(static_cast<dou
 int quadrantFromSinCos(float sy, float cy)
 {
     if (std::abs(sy) < std::abs(cy)) {
-        return cy > 0.0f ? 1 : 2;
+        return cy > 0.0f ? kViewPlusY : kViewMinusY;
     }
-    return sy > 0.0f ? 3 : 4;
+    return sy > 0.0f ? kViewPlusX : kViewMinusX;
 }
 
 void placeCamera(Camera& camera, Vec3f ballPosition)

@@ -8,7 +8,7 @@ struct Game;
 // mesh's frameCounter.
 inline constexpr int32_t kFrameCounterCycle = 80;
 
-// The grid direction the camera faces for a yaw: 1 +y, 2 -y, 3 +x, 4 -x.
+// The grid direction the camera faces for a yaw, as a kView code.
 int viewQuadrantFor(float cameraYaw);
 
 // What drawing one frame changes in the game's state, apart from the

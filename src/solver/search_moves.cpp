@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/directions.h"
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
@@ -49,7 +50,7 @@ bool blocksAtRest(const Game& game)
 
 bool atRest(const Game& game)
 {
-    return game.moveDir == 0 && game.moving == 0 && game.keyReleased == 0 && game.jumpState == 0 &&
+    return game.moveDir == kMoveNone && game.moving == 0 && game.keyReleased == 0 && game.jumpState == 0 &&
            std::fabs(game.ball.velocity.x) <= kRestingDrift && std::fabs(game.ball.velocity.y) <= kRestingDrift &&
            std::fabs(game.ball.velocity.z) <= kRestingFall && blocksAtRest(game);
 }
@@ -57,13 +58,13 @@ bool atRest(const Game& game)
 float headway(const Game& game, Vec3f start)
 {
     switch (game.moveDir) {
-    case 1:
+    case kMovePlusY:
         return game.ball.position.y - start.y;
-    case 2:
+    case kMoveMinusY:
         return start.y - game.ball.position.y;
-    case 3:
+    case kMoveMinusX:
         return start.x - game.ball.position.x;
-    case 4:
+    case kMovePlusX:
         return game.ball.position.x - start.x;
     default:
         return 0.0f;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/directions.h"
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/stage_file.h"
@@ -130,7 +131,7 @@ void haltBall(Game& game)
     game.candidateBall.velocity = {0.0f, 0.0f, 0.0f};
     game.moving = 0;
     game.keyReleased = 0;
-    game.moveDir = 0;
+    game.moveDir = kMoveNone;
     game.jumpState = 0;
 }
 

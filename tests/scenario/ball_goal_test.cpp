@@ -16,7 +16,7 @@ TEST(BallGoal, CapturesTheBallHoldsItAndAdvancesAfterTheSequence)
     loadCurrentStage(s.game);
     ASSERT_EQ(s.game.state, GameState::Stage);
     comeToRest(s);
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     for (int t = 0; t < 50 && s.game.goalTimer == 0; ++t) {
         s.tick();
     }
@@ -24,7 +24,7 @@ TEST(BallGoal, CapturesTheBallHoldsItAndAdvancesAfterTheSequence)
     EXPECT_EQ(s.platform.playedSounds, std::vector<SoundEffect>{SoundEffect::Goal});
     EXPECT_EQ(s.game.ball.position, (Vec3f{2, 0, 0}));
     EXPECT_EQ(s.game.ball.velocity, (Vec3f{0, 0, 0}));
-    EXPECT_EQ(s.game.moveDir, 0);
+    EXPECT_EQ(s.game.moveDir, kMoveNone);
     EXPECT_EQ(s.game.moving, 0);
 
     s.tick(199);
@@ -49,7 +49,7 @@ TEST(BallOutOfWorld, RestartsTheStageAsSoonAsItPassesTheBound)
     s.game.openedFileMode = true;
     comeToRest(s);
     onKeyDown(s.game, 'x');
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     // The restart shows as a jump back up of far more than the ball rose.
     float z = s.game.ball.position.z;
     float vz = s.game.ball.velocity.z;
@@ -65,7 +65,7 @@ TEST(BallOutOfWorld, RestartsTheStageAsSoonAsItPassesTheBound)
     EXPECT_EQ(s.game.ball.velocity, (Vec3f{0, 0, 0}));
     EXPECT_EQ(s.game.candidateBall.velocity, (Vec3f{0, 0, 0}));
     EXPECT_EQ(s.game.jumpState, 0);
-    EXPECT_EQ(s.game.moveDir, 0);
+    EXPECT_EQ(s.game.moveDir, kMoveNone);
     EXPECT_EQ(s.game.moving, 0);
     EXPECT_EQ(s.game.state, GameState::OpenedStage);
 }

@@ -19,7 +19,7 @@ TEST(BallJump, FromALevelFloorLandsExactlyOnTheNextCentre)
     s.loadStage(stageRows({"....", "####"}));
     comeToRest(s);
     enterJumpMode(s);
-    const unsigned char key = pressWalk(s, kPlusX);
+    const unsigned char key = pressWalk(s, kMovePlusX);
     float highest = s.game.ball.position.z;
     for (int t = 0; t < 34; ++t) {
         s.tick();
@@ -31,7 +31,7 @@ TEST(BallJump, FromALevelFloorLandsExactlyOnTheNextCentre)
     EXPECT_NEAR(s.game.ball.position.x, 34 * 0.05833333f, 1e-4f);
     s.tick();
     EXPECT_EQ(s.game.jumpState, 0);
-    EXPECT_EQ(s.game.moveDir, 0);
+    EXPECT_EQ(s.game.moveDir, kMoveNone);
     EXPECT_EQ(s.game.ball.position, (Vec3f{2, 0, 0.5f}));
     EXPECT_EQ(s.game.ball.velocity.x, 0.0f);
     // Once the key is let go the ball is already on its centre.
@@ -46,7 +46,7 @@ TEST(BallJump, OntoABlockOneLevelHigherLandsOnItsTop)
     s.loadStage(stageRows({"....", ".#..", "####"}, {0, 0, 1}));
     comeToRest(s);
     enterJumpMode(s);
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     s.tick();
     for (int t = 0; t < 60 && s.game.jumpState == 2; ++t) {
         s.tick();
@@ -75,7 +75,7 @@ TEST_P(JumpRequest, StartsOnlyOverStillSolidGround)
     s.loadStage(stageRows(c.layers, {0, 0, 0}, c.goal));
     c.prepare(s);
     enterJumpMode(s);
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     ASSERT_EQ(s.game.jumpState, 1);
     s.tick();
     EXPECT_EQ(s.game.jumpState, c.jumpState);

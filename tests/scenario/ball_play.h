@@ -32,8 +32,6 @@ inline unsigned char pressWalk(Scenario& s, int moveDir)
 // Lets a ball dropped on its start cell come to rest on the floor.
 inline void comeToRest(Scenario& s) { s.tick(50); }
 
-inline constexpr int kPlusX = 4;
-
 // The walk is over: the ball stands on the centre at x with every walk flag
 // clear.
 inline void expectSettledAt(const Scenario& s, float x)
@@ -42,5 +40,5 @@ inline void expectSettledAt(const Scenario& s, float x)
     EXPECT_EQ(s.game.ball.velocity.x, 0.0f);
     EXPECT_EQ(s.game.moving, 0);
     EXPECT_EQ(s.game.keyReleased, 0);
-    EXPECT_EQ(s.game.moveDir, 0);
+    EXPECT_EQ(s.game.moveDir, kMoveNone);
 }

@@ -26,7 +26,7 @@ void pressAgainstAWall(Scenario& s)
 {
     s.loadStage(stageRows({"...", ".#.", "###"}, {0, 0, 1}));
     comeToRest(s);
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
 }
 
 // In the lowest layer nothing lies below the ball; it falls out of the

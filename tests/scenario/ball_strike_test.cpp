@@ -16,7 +16,7 @@ bool played(const Scenario& s, SoundEffect effect)
 // Holds the walk key towards +x until the effect sounds.
 void walkUntil(Scenario& s, SoundEffect effect)
 {
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     for (int t = 0; t < 100 && !played(s, effect); ++t) {
         s.tick();
     }
@@ -51,7 +51,7 @@ TEST(BallStrike, ReleasedAgainstAWallSettlesBackOnItsCentreAtOnce)
     comeToRest(s);
     s.platform.advanceClock(1000);
     walkUntil(s, SoundEffect::Stop);
-    onKeyUp(s.game, walkKeyFor(s.game, kPlusX));
+    onKeyUp(s.game, walkKeyFor(s.game, kMovePlusX));
     s.tick();
     expectSettledAt(s, 0.0f);
 }
@@ -63,7 +63,7 @@ TEST(BallStrike, SetsAGreenBlockSlidingAwayWithTheKeyHeld)
     comeToRest(s);
     s.platform.advanceClock(1000);  // the green gate has been closed since the start
     walkUntil(s, SoundEffect::Green);
-    EXPECT_EQ(s.cell(1, 0, 1).slideDir, 1);
+    EXPECT_EQ(s.cell(1, 0, 1).slideDir, kSlidePlusX);
     EXPECT_EQ(std::count(s.platform.playedSounds.begin(), s.platform.playedSounds.end(), SoundEffect::Green), 1);
 }
 

@@ -23,7 +23,7 @@ TEST(BallWalk, TenTicksHeldThenReleasedEndsExactlyOnTheNextCentre)
     Scenario s;
     s.loadStage(stageRows({"....", "####"}));
     comeToRest(s);
-    const unsigned char key = pressWalk(s, kPlusX);
+    const unsigned char key = pressWalk(s, kMovePlusX);
     float previousX = s.game.ball.position.x;
     for (int t = 0; t < 10; ++t) {
         s.tick();
@@ -47,7 +47,7 @@ TEST(BallWalk, ReleasedBeforeLeavingItsCellReturnsToItsCentre)
     Scenario s;
     s.loadStage(stageRows({"...", "###"}));
     comeToRest(s);
-    const unsigned char key = pressWalk(s, kPlusX);
+    const unsigned char key = pressWalk(s, kMovePlusX);
     s.tick();
     onKeyUp(s.game, key);
     s.tick();
@@ -59,7 +59,7 @@ TEST(BallWalk, OffAnEdgeEndsTheWalkAndDropsFromTheNextCentre)
     Scenario s;
     s.loadStage(stageRows({"...", "#.."}));
     comeToRest(s);
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     // The walk ends in the first tick that starts over the empty cell.
     float startX = 0.0f;
     while (s.game.keyReleased == 0) {
@@ -69,7 +69,7 @@ TEST(BallWalk, OffAnEdgeEndsTheWalkAndDropsFromTheNextCentre)
     }
     EXPECT_GE(startX, 1.0f);
     EXPECT_EQ(s.game.moving, 0);
-    while (s.game.moveDir != 0) {
+    while (s.game.moveDir != kMoveNone) {
         ASSERT_LT(s.game.ball.position.x, 2.0f) << "the ball passes the centre without settling";
         s.tick();
     }

@@ -57,7 +57,7 @@ TEST(ElevatorInPlay, LeftByTheBallMidwayItFinishesTheCellThenSinksBackToItsRest)
     ColumnStage s({"..", "..", "..", ".#", "..", "b.", "#."}, {0, 0, 4});
     const auto up = crossingsThroughTheTick(s, 42);
     ASSERT_EQ(up, (std::vector<Crossing>{{24, 4, 1}, {42, 3, 1}}));
-    pressWalk(s, kPlusX);  // onto the ledge, just as the elevator sets off again
+    pressWalk(s, kMovePlusX);  // onto the ledge, just as the elevator sets off again
     const auto rest = crossingsThroughTheTick(s, 100);
     EXPECT_EQ(rest, (std::vector<Crossing>{{18, 2, 1}, {36, 3, 2}, {53, 4, 2}, {70, 5, 1}}));
     EXPECT_EQ(s.game.ball.position, (Vec3f{2.0f, 0.0f, 4.5f}));

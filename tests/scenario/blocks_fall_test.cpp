@@ -20,7 +20,7 @@ constexpr int kFallMovesPerCell = 18;
 void breakTheRedBlock(ColumnStage& s, int32_t layer)
 {
     comeToRest(s);
-    pressWalk(s, kPlusX);
+    pressWalk(s, kMovePlusX);
     while (s.cell(1, 0, layer).occupied == 1) {
         ASSERT_LT(s.game.platform.clockMs(), 5000u) << "the ball never broke the block";
         s.tick();

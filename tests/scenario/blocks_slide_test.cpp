@@ -20,8 +20,8 @@ constexpr int kFallMovesPerCell = 18;
 void pushTheGreenBlock(ColumnStage& s)
 {
     comeToRest(s);
-    const unsigned char key = pressWalk(s, kPlusX);
-    while (s.cell(1, 0, 0).slideDir != 1) {
+    const unsigned char key = pressWalk(s, kMovePlusX);
+    while (s.cell(1, 0, 0).slideDir != kSlidePlusX) {
         ASSERT_LT(s.game.platform.clockMs(), 5000u) << "the ball never pushed the block";
         s.tick();
     }
@@ -40,7 +40,7 @@ TEST(PushedGreenBlock, SlidesTwentyThreeTicksIntoAFreeCellOverABlock)
     const Cell& target = s.cell(2, 0, 0);
     EXPECT_EQ(target.pushable, 1);
     EXPECT_EQ(target.centre, (Vec3f{4.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(target.slideDir, -1);
+    EXPECT_EQ(target.slideDir, kSlideAtRest);
     EXPECT_EQ(target.fallState, -1);
     EXPECT_EQ(s.cell(1, 0, 0).occupied, 0);
     s.tick(30);

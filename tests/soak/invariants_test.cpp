@@ -87,7 +87,7 @@ TEST_F(Invariants, ACentreMayOvershootByTheLastMoveButNoMore)
 TEST_F(Invariants, ValuesAtTheEndsOfTheirRangesHold)
 {
     green().liftMark = -1;
-    green().slideDir = 4;
+    green().slideDir = kSlideMinusY;
     green().fallState = 1;  // green is loose
     scenario.cell(1, 0, 1).liftDir = -1;
     scenario.cell(0, 0, 1).liftMark = 1;

@@ -39,7 +39,7 @@ void press(Game& game, const std::vector<Key>& keys)
 }
 
 struct Flags {
-    int moveDir = 0;
+    int moveDir = kMoveNone;
     int moving = 0;
     int keyReleased = 0;
     int jumpMode = 0;
@@ -82,7 +82,7 @@ struct StageKeyCase {
     const char* name;
     GameState state = GameState::Stage;
     Flags before{};
-    int viewQuadrant = 1;
+    int viewQuadrant = kViewPlusY;
     bool ballOutside = false;
     int soundOff = 0;
     std::vector<Key> keys{};
@@ -112,33 +112,33 @@ TEST_P(StageKeys, SetTheWalkAndJumpFlags)
 }
 
 using SE = SoundEffect;
-const Flags kWalkingW{.moveDir = 1, .moving = 1};
+const Flags kWalkingW{.moveDir = kMovePlusY, .moving = 1};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageKeys,
     testing::Values(
         StageKeyCase{.name = "WalkKeyStartsAWalk", .keys = {down('w')}, .after = kWalkingW, .redisplays = 1},
         StageKeyCase{.name = "WalkFollowsTheView",
-                     .viewQuadrant = 3,
+                     .viewQuadrant = kViewPlusX,
                      .keys = {down('w')},
-                     .after = {.moveDir = 4, .moving = 1},
+                     .after = {.moveDir = kMovePlusX, .moving = 1},
                      .redisplays = 1},
         StageKeyCase{.name = "OpenedStageWalksToo",
                      .state = GameState::OpenedStage,
                      .keys = {down('s')},
-                     .after = {.moveDir = 2, .moving = 1},
+                     .after = {.moveDir = kMoveMinusY, .moving = 1},
                      .redisplays = 1},
         StageKeyCase{.name = "UpperCaseIsNoWalkKey", .keys = {down('W')}, .redisplays = 1},
         StageKeyCase{.name = "EnterDoesNothingInAStage", .keys = {down(kKeyEnter)}, .redisplays = 1},
         StageKeyCase{.name = "NoNewWalkWhileWalking", .before = kWalkingW, .keys = {down('a')}, .after = kWalkingW},
         StageKeyCase{.name = "NoNewWalkWhileFinishing",
-                     .before = {.moveDir = 1, .keyReleased = 1},
+                     .before = {.moveDir = kMovePlusY, .keyReleased = 1},
                      .keys = {down('a')},
-                     .after = {.moveDir = 1, .keyReleased = 1}},
+                     .after = {.moveDir = kMovePlusY, .keyReleased = 1}},
         StageKeyCase{.name = "NoNewWalkWhileAStepIsPending",
-                     .before = {.moveDir = 2},
+                     .before = {.moveDir = kMoveMinusY},
                      .keys = {down('a')},
-                     .after = {.moveDir = 2}},
+                     .after = {.moveDir = kMoveMinusY}},
         StageKeyCase{.name = "NoWalkOutsideTheGrid", .ballOutside = true, .keys = {down('w')}},
         StageKeyCase{.name = "XTurnsJumpModeOn",
                      .keys = {down('x')},
@@ -151,20 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
                      .sounds = {SE::ModeNormal},
                      .redisplays = 1},
         StageKeyCase{.name = "XWaitsForTheWalkToEnd",
-                     .before = {.moveDir = 2, .moving = 1},
+                     .before = {.moveDir = kMoveMinusY, .moving = 1},
                      .keys = {down('x')},
-                     .after = {.moveDir = 2, .moving = 1}},
+                     .after = {.moveDir = kMoveMinusY, .moving = 1}},
         StageKeyCase{.name = "WalkKeyInJumpModeRequestsAJump",
                      .before = {.jumpMode = 1},
                      .keys = {down('d')},
-                     .after = {.moveDir = 3, .moving = 1, .jumpMode = 1, .jumpState = 1},
+                     .after = {.moveDir = kMoveMinusX, .moving = 1, .jumpMode = 1, .jumpState = 1},
                      .sounds = {SE::Jump},
                      .redisplays = 1},
         StageKeyCase{.name = "MutedJumpRequestIsSilent",
                      .before = {.jumpMode = 1},
                      .soundOff = 1,
                      .keys = {down('d')},
-                     .after = {.moveDir = 3, .moving = 1, .jumpMode = 1, .jumpState = 1},
+                     .after = {.moveDir = kMoveMinusX, .moving = 1, .jumpMode = 1, .jumpState = 1},
                      .redisplays = 1},
         StageKeyCase{.name = "UnknownQuadrantLeavesTheDirection",
                      .viewQuadrant = 0,
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .redisplays = 1},
         StageKeyCase{.name = "ReleasingDEndsAWalkStartedByW",
                      .keys = {down('w'), up('d')},
-                     .after = {.moveDir = 1, .keyReleased = 1},
+                     .after = {.moveDir = kMovePlusY, .keyReleased = 1},
                      .redisplays = 2},
         StageKeyCase{.name = "ReleasingAnotherKeyOnlyRedraws",
                      .before = kWalkingW,
@@ -219,7 +219,7 @@ TEST(WalkKeys, AreRelativeToTheScreen)
             InStage t;
             t.game.camera.viewQuadrant = quadrant;
             onKeyDown(t.game, key);
-            ASSERT_GE(t.game.moveDir, 1);
+            ASSERT_NE(t.game.moveDir, kMoveNone);
             EXPECT_EQ(walkVector(t.game.moveDir), direction);
         }
     }
@@ -366,10 +366,10 @@ TEST(MainMenu, RestartStopsTheBallAndReloadsTheStage)
     const Vec3f start = t.game.ball.position;
     t.game.ball.position = {1.0f, 0.5f, -3.0f};
     t.game.ball.velocity = {0.14142f, 0.0f, 0.2f};
-    setFlags(t.game, {.moveDir = 4, .moving = 1, .jumpMode = 1, .jumpState = 2});
+    setFlags(t.game, {.moveDir = kMovePlusX, .moving = 1, .jumpMode = 1, .jumpState = 2});
 
     onMainMenu(t.game, 2);
-    EXPECT_EQ(t.game.moveDir, 4);
+    EXPECT_EQ(t.game.moveDir, kMovePlusX);
 
     onMainMenu(t.game, 1);
     EXPECT_EQ(t.game.ball.position, start);

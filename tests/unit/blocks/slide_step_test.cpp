@@ -44,11 +44,11 @@ TEST_P(SlideDirections, CrossIntoTheNeighbourOnTheTwentyThirdMove)
     EXPECT_EQ(target.occupied, 1);
     EXPECT_EQ(target.pushable, 1);
     EXPECT_EQ(target.falls, 1);
-    EXPECT_EQ(target.slideDir, -1);
+    EXPECT_EQ(target.slideDir, kSlideAtRest);
     EXPECT_EQ(target.fallState, -1) << "the floor holds it up";
     EXPECT_EQ(target.centre, (Vec3f{2.0f * c.tx, 2.0f * c.ty, 0.0f}));
     EXPECT_EQ(block.occupied, 0);
-    EXPECT_EQ(block.slideDir, -1);
+    EXPECT_EQ(block.slideDir, kSlideAtRest);
     EXPECT_EQ(block.centre, (Vec3f{2.0f, 2.0f, 0.0f}));
 }
 
@@ -92,7 +92,7 @@ TEST_P(SlideSupport, TheTargetFallsUnlessTheCellBelowHoldsItUp)
     if (c.belowFalling) {
         s.cell(1, 0, 1).fallState = 1;
     }
-    s.cell(0, 0, 0).slideDir = 1;
+    s.cell(0, 0, 0).slideDir = kSlidePlusX;
     for (int i = 0; i < kSlideMovesPerCell; ++i) {
         slideStep(s.game, 0);
     }
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideSupport,
 TEST(SlideInTheBlockPass, TheTargetVisitedLaterInThePassStaysWhereItArrived)
 {
     ColumnStage s({"g.", "##"});
-    s.cell(0, 0, 0).slideDir = 1;
+    s.cell(0, 0, 0).slideDir = kSlidePlusX;
     for (int i = 0; i < kSlideMovesPerCell; ++i) {
         blockPass(s.game, GroundContact{});
     }

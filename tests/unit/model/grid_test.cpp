@@ -48,7 +48,7 @@ TEST(InitGrid, BuildsEveryCellOfTheNewGridInIndexOrder)
     Grid grid;
     grid.cells[6].occupied = 1;
     grid.cells[3].occupied = 1;
-    grid.cells[3].slideDir = 2;
+    grid.cells[3].slideDir = kSlideMinusX;
     initGrid(grid, 3, 2, 1);
     EXPECT_EQ(grid.dims.dimX, 3);
     EXPECT_EQ(grid.dims.dimY, 2);
@@ -56,7 +56,7 @@ TEST(InitGrid, BuildsEveryCellOfTheNewGridInIndexOrder)
     expectCellAt(grid.cells[4], 1, 1, 0);
     expectCellAt(grid.cells[5], 2, 1, 0);
     EXPECT_EQ(grid.cells[3].occupied, 0);
-    EXPECT_EQ(grid.cells[3].slideDir, -1);
+    EXPECT_EQ(grid.cells[3].slideDir, kSlideAtRest);
     EXPECT_EQ(grid.cells[6].occupied, 1) << "cells past the new grid are not written";
 }
 

@@ -97,7 +97,7 @@ TEST_P(FinishingAWalk, SettlesOnTheCentreOrKeepsWalking)
     s.loadStage(stageRows({"..", ".#", "##"}));
     s.game.ball.position = {c.x, 0, 2.5f};
     s.game.ball.velocity = {0.05f, 0, 0};
-    s.game.moveDir = 4;
+    s.game.moveDir = kMovePlusX;
     s.game.keyReleased = 1;
     c.prepare(s);
     ballPhase(s.game);
@@ -139,10 +139,10 @@ TEST(FinishingAWalk, InTheLowestLayerLeavesTheBallAndItsFlagsAlone)
     s.loadStage(stageRows({"..."}));
     s.game.ball.position = {0.05f, 0, 0};
     s.game.ball.velocity = {0.05f, 0, 0};
-    s.game.moveDir = 4;
+    s.game.moveDir = kMovePlusX;
     s.game.keyReleased = 1;
     ballPhase(s.game);
-    EXPECT_EQ(s.game.moveDir, 4);
+    EXPECT_EQ(s.game.moveDir, kMovePlusX);
     EXPECT_EQ(s.game.keyReleased, 1);
     EXPECT_EQ(s.game.ball.velocity.x, 0.05f);
     EXPECT_EQ(s.game.ball.position.x, 0.1f);
@@ -213,7 +213,7 @@ TEST(HaltBall, StopsBothBallsAndDropsEveryRequest)
     s.game.ball.velocity = {1, 2, 3};
     s.game.candidateBall.velocity = {1, 2, 3};
     s.game.moving = s.game.keyReleased = s.game.jumpState = 1;
-    s.game.moveDir = 4;
+    s.game.moveDir = kMovePlusX;
     s.game.jumpMode = 1;
     haltBall(s.game);
     EXPECT_EQ(s.game.ball.velocity, (Vec3f{0, 0, 0}));

@@ -107,7 +107,7 @@ struct StrikeCase {
     std::vector<std::string> layers;
     std::vector<SoundEffect> sounds;
     int hitsLeft = -1;  // of the struck block at (1, 0, layer above the floor)
-    int slideDir = -1;
+    int slideDir = kSlideAtRest;
     int pushBlocked = 0;
     Vec3f position = kBesideBlock;
     Vec3f velocity = kWalkPlusX;
@@ -150,24 +150,24 @@ INSTANTIATE_TEST_SUITE_P(
         StrikeCase{.name = "RedFirstHit", .layers = {"..", ".r", "##"}, .sounds = {Red1}, .hitsLeft = 1},
         StrikeCase{.name = "LandingOnRedKeepsItsHits", .layers = {"...", ".r.", "###"}, .sounds = {}, .hitsLeft = 2,
                    .position = kAboveX1, .velocity = kFalling},
-        StrikeCase{.name = "GreenPushedAway", .layers = {"...", ".g.", "###"}, .sounds = {Green}, .slideDir = 1},
-        StrikeCase{.name = "GreenPushedTowardsMinusX", .layers = {"...", ".g.", "###"}, .sounds = {Green}, .slideDir = 2,
+        StrikeCase{.name = "GreenPushedAway", .layers = {"...", ".g.", "###"}, .sounds = {Green}, .slideDir = kSlidePlusX},
+        StrikeCase{.name = "GreenPushedTowardsMinusX", .layers = {"...", ".g.", "###"}, .sounds = {Green}, .slideDir = kSlideMinusX,
                    .position = {3.6f, 0, 2.45f}, .velocity = {-0.14142f, 0, 0}},
         StrikeCase{.name = "GreenWithKeyReleased", .layers = {"...", ".g.", "###"}, .sounds = {Stop}, .keyReleased = 1},
-        StrikeCase{.name = "GreenAlreadySlidingIsQuiet", .layers = {"...", ".g.", "###"}, .sounds = {}, .slideDir = 1,
-                   .keyReleased = 1, .prepare = [](Scenario& s) { s.cell(1, 0, 1).slideDir = 1; }},
+        StrikeCase{.name = "GreenAlreadySlidingIsQuiet", .layers = {"...", ".g.", "###"}, .sounds = {}, .slideDir = kSlidePlusX,
+                   .keyReleased = 1, .prepare = [](Scenario& s) { s.cell(1, 0, 1).slideDir = kSlidePlusX; }},
         StrikeCase{.name = "GreenTargetOccupied", .layers = {"...", ".g#", "###"}, .sounds = {Stop}},
         StrikeCase{.name = "GreenTargetOutsideGrid", .layers = {"..", ".g", "##"}, .sounds = {Stop}},
         StrikeCase{.name = "GreenTargetMarked", .layers = {"...", ".g.", "###"}, .sounds = {Stop},
                    .prepare = [](Scenario& s) { s.cell(2, 0, 1).liftMark = -1; }},
         StrikeCase{.name = "GreenOnMovingElevator", .layers = {"...", ".g.", "#b#"}, .sounds = {Stop},
                    .prepare = [](Scenario& s) { s.cell(1, 0, 2).liftDir = 1; }},
-        StrikeCase{.name = "GreenOnElevatorAtRest", .layers = {"...", ".g.", "#b#"}, .sounds = {Green}, .slideDir = 1},
+        StrikeCase{.name = "GreenOnElevatorAtRest", .layers = {"...", ".g.", "#b#"}, .sounds = {Green}, .slideDir = kSlidePlusX},
         StrikeCase{.name = "GreenUnderLooseBlock", .layers = {".g.", ".g.", "###"}, .sounds = {Stop}, .pushBlocked = 1},
-        StrikeCase{.name = "GreenUnderPlainBlock", .layers = {".#.", ".g.", "###"}, .sounds = {Green}, .slideDir = 1},
+        StrikeCase{.name = "GreenUnderPlainBlock", .layers = {".#.", ".g.", "###"}, .sounds = {Green}, .slideDir = kSlidePlusX},
         StrikeCase{.name = "GreenUnderElevatorWithRoomAbove", .layers = {"...", ".b.", ".g.", "###"}, .sounds = {Stop},
                    .pushBlocked = 1, .position = {0.4f, 0, 4.45f}},
-        StrikeCase{.name = "GreenUnderElevatorInTopLayer", .layers = {".b.", ".g.", "###"}, .sounds = {Green}, .slideDir = 1},
+        StrikeCase{.name = "GreenUnderElevatorInTopLayer", .layers = {".b.", ".g.", "###"}, .sounds = {Green}, .slideDir = kSlidePlusX},
         StrikeCase{.name = "GreenStruckOnTop", .layers = {"...", ".g.", "###"}, .sounds = {Stop}, .position = kAboveX1,
                    .velocity = kFalling}),
     [](const auto& info) { return std::string(info.param.name); });

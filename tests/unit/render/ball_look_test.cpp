@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/directions.h"
 #include "render/ball_colour.h"
 #include "render/direction_arrow.h"
 #include "unit/render/render_expect.h"
@@ -68,10 +69,10 @@ TEST_P(DirectionArrows, PointAlongTheCameraQuadrantOutsideTheBall)
 
 INSTANTIATE_TEST_SUITE_P(
     Quadrants, DirectionArrows,
-    ::testing::Values(ArrowCase{1, {2, 5, -1}, {2.4f, 4.8f, -1}, {1.6f, 4.8f, -1}},
-                      ArrowCase{2, {2, 3, -1}, {2.4f, 3.2f, -1}, {1.6f, 3.2f, -1}},
-                      ArrowCase{3, {3, 4, -1}, {2.8f, 4.4f, -1}, {2.8f, 3.6f, -1}},
-                      ArrowCase{4, {1, 4, -1}, {1.2f, 4.4f, -1}, {1.2f, 3.6f, -1}}));
+    ::testing::Values(ArrowCase{kViewPlusY, {2, 5, -1}, {2.4f, 4.8f, -1}, {1.6f, 4.8f, -1}},
+                      ArrowCase{kViewMinusY, {2, 3, -1}, {2.4f, 3.2f, -1}, {1.6f, 3.2f, -1}},
+                      ArrowCase{kViewPlusX, {3, 4, -1}, {2.8f, 4.4f, -1}, {2.8f, 3.6f, -1}},
+                      ArrowCase{kViewMinusX, {1, 4, -1}, {1.2f, 4.4f, -1}, {1.2f, 3.6f, -1}}));
 
 TEST(DirectionArrow, IsLeftOutForAQuadrantOutsideOneToFour)
 {

@@ -30,13 +30,13 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // At these yaws sine and cosine round to floats of equal magnitude; the
 // unrounded values are not equal.
 INSTANTIATE_TEST_SUITE_P(Yaws, ViewQuadrant,
-                         testing::Values(QuadrantCase{"Zero", 0.0f, 1}, QuadrantCase{"Pi", kPi, 2},
-                                         QuadrantCase{"HalfPi", kPi / 2, 3}, QuadrantCase{"MinusHalfPi", -kPi / 2, 4},
-                                         QuadrantCase{"SixtyThreeLeftTurns", -6.299996376f, 1},
-                                         QuadrantCase{"TieQuarterPi", 0.785398185f, 3},
-                                         QuadrantCase{"TieThreeQuartersPi", 2.3561945f, 3},
-                                         QuadrantCase{"TieMinusQuarterPi", -0.785398185f, 4},
-                                         QuadrantCase{"TieMinusThreeQuartersPi", -2.3561945f, 4}),
+                         testing::Values(QuadrantCase{"Zero", 0.0f, kViewPlusY}, QuadrantCase{"Pi", kPi, kViewMinusY},
+                                         QuadrantCase{"HalfPi", kPi / 2, kViewPlusX}, QuadrantCase{"MinusHalfPi", -kPi / 2, kViewMinusX},
+                                         QuadrantCase{"SixtyThreeLeftTurns", -6.299996376f, kViewPlusY},
+                                         QuadrantCase{"TieQuarterPi", 0.785398185f, kViewPlusX},
+                                         QuadrantCase{"TieThreeQuartersPi", 2.3561945f, kViewPlusX},
+                                         QuadrantCase{"TieMinusQuarterPi", -0.785398185f, kViewMinusX},
+                                         QuadrantCase{"TieMinusThreeQuartersPi", -2.3561945f, kViewMinusX}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // 3x1x2: a floor of plain blocks under an empty top layer, the goal at x 2.
@@ -66,7 +66,7 @@ TEST(FrameState, PlacesTheCameraBehindTheBallInEveryState)
         advanceFrameState(s.game);
 
         // Facing +x, the eye sits on the -x side at the ball's height.
-        EXPECT_EQ(camera.viewQuadrant, 3);
+        EXPECT_EQ(camera.viewQuadrant, kViewPlusX);
         EXPECT_EQ(camera.cameraTarget, s.game.ball.position);
         expectNear(camera.cameraDir, {-1.0f, 0.0f, 0.0f});
         expectNear(camera.cameraEye, {-8.0f, 0.5f, 0.25f});
@@ -84,7 +84,7 @@ TEST(FrameState, TheCameraLooksDownAtTheStartingPitch)
     const Camera& camera = s.game.camera;
     expectNear(camera.cameraDir, {0.0f, -0.41614684f, -0.90929743f});
     expectNear(camera.cameraEye, s.game.ball.position + 30.0f * camera.cameraDir);
-    EXPECT_EQ(camera.viewQuadrant, 1);
+    EXPECT_EQ(camera.viewQuadrant, kViewPlusY);
 }
 
 struct BallCellCase {

@@ -305,7 +305,7 @@ TEST(GameFlow, ARestartFromTheTitleStartsTheStageSilentlyAndStill)
     f.platform.playedSounds.clear();
     f.game.moving = 1;
     f.game.keyReleased = 1;
-    f.game.moveDir = 3;
+    f.game.moveDir = kMoveMinusX;
     f.game.jumpState = 2;
     f.game.ball.velocity = {0.1f, 0.2f, 0.3f};
     f.game.candidateBall.velocity = {0.1f, 0.2f, 0.3f};
@@ -317,7 +317,7 @@ TEST(GameFlow, ARestartFromTheTitleStartsTheStageSilentlyAndStill)
     EXPECT_TRUE(f.platform.playedSounds.empty());
     EXPECT_EQ(f.game.moving, 0);
     EXPECT_EQ(f.game.keyReleased, 0);
-    EXPECT_EQ(f.game.moveDir, 0);
+    EXPECT_EQ(f.game.moveDir, kMoveNone);
     EXPECT_EQ(f.game.jumpState, 0);
     EXPECT_EQ(f.game.ball.velocity, (Vec3f{0, 0, 0}));
     EXPECT_EQ(f.game.candidateBall.velocity, (Vec3f{0, 0, 0}));

@@ -155,7 +155,7 @@ TEST(RebuildStage, ReturnsTheGridToItsStateRightAfterTheLoad)
     // Play: the block slid to x = 0, then the goal moved.
     Cell& green = s.grid.cells[1];
     green.centre.x = 1.3f;
-    green.slideDir = 2;
+    green.slideDir = kSlideMinusX;
     resetCell(s.grid, 1, 0, 0);
     makeGreenBlock(s.grid, 0, 0, 0);
     s.grid.cells[0].fallState = 1;
@@ -166,7 +166,7 @@ TEST(RebuildStage, ReturnsTheGridToItsStateRightAfterTheLoad)
     EXPECT_EQ(s.grid.cells[0].occupied, 0);
     EXPECT_EQ(s.grid.cells[0].fallState, -1);
     EXPECT_EQ(green.pushable, 1);
-    EXPECT_EQ(green.slideDir, -1);
+    EXPECT_EQ(green.slideDir, kSlideAtRest);
     EXPECT_EQ(green.fallState, -1);
     EXPECT_EQ(green.centre, (Vec3f{2, 0, 0}));
     EXPECT_EQ(s.ball.position, (Vec3f{0, 0, 0}));
