@@ -27,13 +27,45 @@ constexpr int kWalkHoldTicks = 12;
 constexpr float kRestingFall = 0.02f;
 constexpr float kRestingDrift = 0.002f;
 
-void tick(Game& game, HeadlessPlatform& platform)
+bool anyBlockFalling(const Game& game)
+{
+    const auto count = static_cast<size_t>(cellCount(game.grid.dims));
+    for (size_t i = 0; i < count; ++i) {
+        if (game.grid.cells[i].fallState == 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void tick(Game& game, HeadlessPlatform& platform, MoveLog* log)
 {
     platform.advanceClock(10);
     onTimer(game);
     advanceFrameState(game);
     platform.playedSounds.clear();
     platform.messages.clear();
+    if (log != nullptr) {
+        ++log->ticks;
+        log->blockFell = log->blockFell || anyBlockFalling(game);
+    }
+}
+
+// A key event through the real handlers, written down for a script.
+void keyDown(Game& game, unsigned char key, MoveLog* log)
+{
+    onKeyDown(game, key);
+    if (log != nullptr) {
+        log->events.push_back(std::to_string(log->ticks + 1) + " down " + static_cast<char>(key));
+    }
+}
+
+void keyUp(Game& game, unsigned char key, MoveLog* log)
+{
+    onKeyUp(game, key);
+    if (log != nullptr) {
+        log->events.push_back(std::to_string(log->ticks + 1) + " up " + static_cast<char>(key));
+    }
 }
 
 bool blocksAtRest(const Game& game)
@@ -72,11 +104,11 @@ float headway(const Game& game, Vec3f start)
 }
 
 // Holds the walk key until the walk will end one cell on, or cannot.
-void holdWalk(Game& game, HeadlessPlatform& platform)
+void holdWalk(Game& game, HeadlessPlatform& platform, MoveLog* log)
 {
     const Vec3f start = game.ball.position;
     for (int held = 0; held < kWalkHoldTicks && game.goalTimer == 0; ++held) {
-        tick(game, platform);
+        tick(game, platform, log);
         if (headway(game, start) >= kWalkHeadway || game.moving == 0) {
             return;
         }
@@ -87,12 +119,12 @@ void holdWalk(Game& game, HeadlessPlatform& platform)
 
 std::string moveName(Move move) { return (move.jump ? "j" : "") + std::string(1, static_cast<char>(move.key)); }
 
-MoveEnd settle(Game& game, HeadlessPlatform& platform)
+MoveEnd settle(Game& game, HeadlessPlatform& platform, MoveLog* log)
 {
     int still = 0;
     Vec3f last = game.ball.position;
     for (int t = 0; t < kMoveTicks; ++t) {
-        tick(game, platform);
+        tick(game, platform, log);
         if (game.goalTimer > 0) {
             return MoveEnd::Goal;
         }
@@ -107,20 +139,22 @@ MoveEnd settle(Game& game, HeadlessPlatform& platform)
     return MoveEnd::NoRest;
 }
 
-MoveEnd play(Game& game, HeadlessPlatform& platform, Move move)
+MoveEnd play(Game& game, HeadlessPlatform& platform, Move move, MoveLog* log)
 {
     if (move.jump) {
-        onKeyDown(game, 'x');
-        onKeyDown(game, move.key);
-        tick(game, platform);
+        keyDown(game, 'x', log);
+        keyUp(game, 'x', log);
+        keyDown(game, move.key, log);
+        tick(game, platform, log);
     } else {
-        onKeyDown(game, move.key);
-        holdWalk(game, platform);
+        keyDown(game, move.key, log);
+        holdWalk(game, platform, log);
     }
-    onKeyUp(game, move.key);
-    const MoveEnd end = game.goalTimer > 0 ? MoveEnd::Goal : settle(game, platform);
+    keyUp(game, move.key, log);
+    const MoveEnd end = game.goalTimer > 0 ? MoveEnd::Goal : settle(game, platform, log);
     if (game.jumpMode != 0) {
-        onKeyDown(game, 'x');
+        keyDown(game, 'x', log);
+        keyUp(game, 'x', log);
     }
     return end;
 }

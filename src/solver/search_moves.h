@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class HeadlessPlatform;
 struct Game;
@@ -28,9 +29,18 @@ enum class MoveEnd {
     NoRest,     // something was still moving when the move gave up
 };
 
+// What moves did besides where they ended, for the callers that ask: the
+// key events with the tick they come before (counted as tumbix-sim counts
+// them, from the first tick played), and whether any block fell.
+struct MoveLog {
+    int ticks = 0;                    // ticks played so far
+    std::vector<std::string> events;  // "12 down w", as a tumbix-sim script line
+    bool blockFell = false;
+};
+
 // Runs the game's ticks until the ball and the blocks are at rest.
-MoveEnd settle(Game& game, HeadlessPlatform& platform);
+MoveEnd settle(Game& game, HeadlessPlatform& platform, MoveLog* log = nullptr);
 
 // Plays one move from a state of rest through the real key handlers and
 // ticks, and leaves the game in walk mode.
-MoveEnd play(Game& game, HeadlessPlatform& platform, Move move);
+MoveEnd play(Game& game, HeadlessPlatform& platform, Move move, MoveLog* log = nullptr);

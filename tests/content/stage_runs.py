@@ -21,14 +21,14 @@ GOAL_SEQUENCE_TICKS = 200
 class Tools:
     stage: str  # tumbix-stage
     sim: str  # tumbix-sim
-    solver: str  # tumbix-stage-solver
+    solver: str  # tumbix-solve
     game: str  # the built game folder: SYS/tit, SYS/tha, SE/, STAGE/
 
     @staticmethod
     def from_build(build):
         return Tools(stage=os.path.join(build, "tools", "stage", "tumbix-stage"),
                      sim=os.path.join(build, "tools", "sim", "tumbix-sim"),
-                     solver=os.path.join(build, "tests", "content", "tumbix-stage-solver"),
+                     solver=os.path.join(build, "tools", "solve", "tumbix-solve"),
                      game=os.path.join(build, "game"))
 
 

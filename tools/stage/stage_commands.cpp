@@ -14,15 +14,6 @@ int fail(std::ostream& err, const std::string& message)
     return kStatusFailed;
 }
 
-// A text error as editors read them: "path:line:column: message".
-std::string errorText(const std::string& path, const StageTextError& error)
-{
-    if (error.line == 0) {
-        return path + ": " + error.message;
-    }
-    return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
-}
-
 StageBytes bytesOf(const std::string& data)
 {
     return StageBytes(data.begin(), data.end());

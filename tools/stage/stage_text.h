@@ -46,6 +46,9 @@ struct ParsedStage {
 
 ParsedStage parseStageText(std::string_view text);
 
+// A text error as editors read them: "path:line:column: message".
+std::string errorText(const std::string& path, const StageTextError& error);
+
 struct PrintedStage {
     std::string text;  // when error is empty
     std::optional<std::string> error;

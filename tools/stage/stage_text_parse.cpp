@@ -366,3 +366,11 @@ ParsedStage parseStageText(std::string_view text)
     }
     return {parser.bytes(), std::nullopt};
 }
+
+std::string errorText(const std::string& path, const StageTextError& error)
+{
+    if (error.line == 0) {
+        return path + ": " + error.message;
+    }
+    return path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
+}

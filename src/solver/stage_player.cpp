@@ -1,0 +1,40 @@
+#include "solver/stage_player.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "solver/stage_survey.h"
+#include "world/stage_file.h"
+
+StagePlayer::StagePlayer(const Grid& stage) : game(platform, {})
+{
+    game.grid = stage;
+    rebuildStage(game.grid, game.ball, game.goalMarker);
+    game.state = GameState::OpenedStage;
+    game.openedFileMode = true;
+}
+
+bool readStageGrid(const std::string& stageBytes, const Without& without, Grid& grid)
+{
+    std::istringstream in(stageBytes);
+    if (!loadStageValues(grid, in, false)) {
+        return false;
+    }
+    const auto count = static_cast<size_t>(cellCount(grid.dims));
+    for (size_t i = 0; i < count; ++i) {
+        if (without.kinds.count(grid.stageTypes[i]) != 0) {
+            grid.stageTypes[i] = kPlainBlock;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> readStageFileBytes(const std::filesystem::path& stageFile)
+{
+    std::ifstream in(stageFile, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "solver/search_moves.h"
+
+struct Game;
+
+// Which of a stage's mechanics a search leaves out: block kinds built as
+// plain blocks instead, jumps never tried, and moves in which a block falls
+// never taken.
+struct Without {
+    std::set<int> kinds;  // stage type values: 2 red, 3 green, 4 blue
+    bool jumps = false;
+    bool falls = false;
+};
+
+inline constexpr size_t kDefaultMaxStates = 200000;
+
+struct SurveyProgress {
+    size_t states = 0;  // states of rest found so far
+    size_t depth = 0;   // moves from the start of the states being tried
+};
+
+struct SurveyOptions {
+    Without without;
+    bool forwardOnly = false;  // only w and jw, the moves away from the starting camera
+    bool stopAtGoal = false;   // end at the first way to the goal instead of trying every state
+    size_t maxStates = kDefaultMaxStates;
+    unsigned threads = 0;  // 0: one per core
+    std::function<void(const SurveyProgress&)> progress;  // after each depth of the search
+};
+
+// The states of rest a stage can reach by the player's moves, breadth first.
+struct StageSurvey {
+    std::optional<std::vector<Move>> solution;  // the fewest moves to the goal
+    size_t reachable = 0;                       // states of rest reached, the start among them
+    size_t dead = 0;  // of those, the states the goal cannot be reached from (complete surveys only)
+    std::vector<std::vector<Move>> noRest;  // moves from the start whose last never comes to rest
+    bool capped = false;                    // stopped after more than maxStates states
+    bool complete = false;                  // every reachable state was tried
+};
+
+// Surveys a stage file's bytes. Fails with a message when the stage cannot
+// be built or the ball does not come to rest on its start.
+StageSurvey surveyStage(const std::string& stageBytes, const SurveyOptions& options, std::string& error);
+
+// Surveys from a game at rest in a stage (Stage or OpenedStage): the moves
+// start from the state of play as it is. The block kinds of options.without
+// are not applied here; jumps, falls and forwardOnly are. A ball that falls
+// out of the world is put back on the stage's start, as the game does. Moves
+// are named in the starting camera's view (w is +y), whatever the game's
+// camera. The game is only read.
+StageSurvey surveyFromPlay(const Game& game, const SurveyOptions& options, std::string& error);

@@ -1,0 +1,128 @@
+#include "solve_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solve_arguments.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// A corridor along y with the goal three cells on, in the text form.
+constexpr const char* kCorridor = "size 1 4 2\nlayer 0\nS\n.\n.\n*\nlayer 1\n#\n#\n#\n#\n";
+// The goal behind a wall two blocks high: no move gets there.
+constexpr const char* kWalled = "size 1 3 3\nlayer 0\nS\n#\n*\nlayer 1\n.\n#\n.\nlayer 2\n#\n#\n#\n";
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class SolveToolTest : public testing::Test {
+protected:
+    std::string stage(const std::string& name, const std::string& text)
+    {
+        folder_.write(name, text);
+        return (folder_.path() / name).string();
+    }
+
+    ToolRun run(const std::vector<std::string>& args)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = runSolveTool(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+private:
+    TempFolder folder_;
+};
+
+TEST_F(SolveToolTest, ReportsTheFiguresAsJson)
+{
+    const ToolRun r = run({"--json", stage("corridor.txt", kCorridor)});
+    EXPECT_EQ(r.status, kSolveSolved);
+    for (const char* member : {"\"solved\":true", "\"moves\":[\"w\",\"w\",\"w\"]", "\"reachable\":",
+                               "\"dead\":0", "\"noRest\":0", "\"capped\":false", "\"forwardOnly\":true",
+                               "\"difficulty\":", "\"script\":\"1 down enter\\u000a1 up enter\\u000a"}) {
+        EXPECT_NE(r.out.find(member), std::string::npos) << member << " in " << r.out;
+    }
+}
+
+TEST_F(SolveToolTest, ExitStatusIsTheWorstOfItsStages)
+{
+    const std::string corridor = stage("corridor.txt", kCorridor);
+    const std::string walled = stage("walled.txt", kWalled);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {{corridor}, kSolveSolved},
+        {{corridor, walled}, kSolveUnsolved},
+        {{"--max-states", "1", corridor}, kSolveCapped},
+        {{corridor, (std::filesystem::path(corridor).parent_path() / "missing.txt").string()}, kSolveFailed},
+        {{"--play", "w w w", corridor}, kSolveSolved},
+        {{"--play", "w w", corridor}, kSolveUnsolved},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.args).status, c.status) << testing::PrintToString(c.args);
+    }
+}
+
+TEST_F(SolveToolTest, SaysWhenTheStateCapStopsTheSearch)
+{
+    const ToolRun r = run({"--max-states", "1", stage("corridor.txt", kCorridor)});
+    EXPECT_NE(r.err.find("stopped after more than 1 states of rest"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("no solution found before the state cap"), std::string::npos) << r.out;
+}
+
+TEST_F(SolveToolTest, NamesTheMechanicsAStageNeeds)
+{
+    const ToolRun r = run({"--json", "--needs", stage("step.txt", "size 1 3 3\nlayer 0\nS\n.\n*\nlayer 1\n.\n#\n#\n"
+                                                               "layer 2\n#\n#\n#\n")});
+    EXPECT_NE(r.out.find("\"needs\":[\"jump\"]"), std::string::npos) << r.out;
+    const ToolRun without = run({"--json", "--without", "jump", stage("step2.txt", "size 1 3 3\nlayer 0\nS\n.\n*\n"
+                                                                               "layer 1\n.\n#\n#\nlayer 2\n#\n#\n#\n")});
+    EXPECT_EQ(without.status, kSolveUnsolved);
+    EXPECT_NE(without.out.find("\"without\":[\"jump\"]"), std::string::npos) << without.out;
+}
+
+TEST_F(SolveToolTest, RefusesBadInputWithOneLine)
+{
+    const std::string corridor = stage("corridor.txt", kCorridor);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{}, "no stage file"},
+        {{"--without", "wings", corridor}, "unknown mechanic 'wings'"},
+        {{"--without"}, "--without needs a value"},
+        {{"--max-states", "0", corridor}, "--max-states needs a whole number above 0"},
+        {{"--threads", "x", corridor}, "--threads needs a whole number above 0"},
+        {{"--play", "w q", corridor}, "--play needs moves"},
+        {{"--fast", corridor}, "unknown option '--fast'"},
+        {{stage("bad.txt", "size 1 1\n")}, "bad.txt:1:"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, kSolveFailed) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(ParseMoves, ReadsTheSolversMoveNames)
+{
+    const auto moves = parseMoves("w, jd  a");
+    ASSERT_TRUE(moves.has_value());
+    ASSERT_EQ(moves->size(), 3u);
+    EXPECT_EQ(moveName((*moves)[1]), "jd");
+    EXPECT_FALSE(parseMoves("w jx").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "solver/stage_survey.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/solution_search.h"
+#include "solver/stage_player.h"
+#include "support/stage_rows.h"
+
+namespace {
+
+std::string bytesOf(const std::vector<int>& values) { return std::string(values.begin(), values.end()); }
+
+// A path along x 0 to the goal, with a pit two cells deep beside it at
+// (1, 1): a ball that walks into the pit can never climb out.
+const std::string kPitStage = bytesOf(stageRows(
+    {"...|...|...|...", "###|#.#|###|###", "###|#.#|###|###", "###|###|###|###"}, {0, 0, 0}, {{0, 3, 0}}));
+
+// Two jumps end on a block in the top layer, where the ball stands above
+// the grid and never comes down.
+const std::string kBeamStage =
+    bytesOf(stageRows({".|.|#|.", ".|#|#|.", "#|#|#|."}, {0, 0, 0}, {{0, 3, 0}}));
+
+// A green block pushed into the hole fills it, and falling is how it gets
+// there.
+const std::string kHoleStage =
+    bytesOf(stageRows({".|.|.|.|.", ".|g|.|.|#", "#|#|#|.|#", ".|.|.|#|#"}, {0, 0, 1}, {{0, 4, 0}}));
+
+std::vector<std::string> names(const std::vector<Move>& moves)
+{
+    std::vector<std::string> result;
+    for (const Move move : moves) {
+        result.push_back(moveName(move));
+    }
+    return result;
+}
+
+StageSurvey survey(const std::string& stage, SurveyOptions options = {})
+{
+    std::string error;
+    StageSurvey result = surveyStage(stage, options, error);
+    EXPECT_EQ(error, "");
+    return result;
+}
+
+TEST(StageSurvey, CountsTheStatesTheGoalCannotBeReachedFrom)
+{
+    const StageSurvey result = survey(kPitStage);
+    ASSERT_TRUE(result.solution.has_value());
+    EXPECT_EQ(names(*result.solution), (std::vector<std::string>{"w", "w", "w"}));
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.reachable, 11u);
+    EXPECT_EQ(result.dead, 1u);
+    EXPECT_TRUE(result.noRest.empty());
+}
+
+TEST(StageSurvey, GivesTheSameFiguresOnAnyNumberOfThreads)
+{
+    for (const std::string& stage : {kPitStage, kHoleStage}) {
+        SurveyOptions one;
+        one.threads = 1;
+        SurveyOptions many;
+        many.threads = 4;
+        const StageSurvey a = survey(stage, one);
+        const StageSurvey b = survey(stage, many);
+        ASSERT_TRUE(a.solution && b.solution);
+        EXPECT_EQ(names(*a.solution), names(*b.solution));
+        EXPECT_EQ(a.reachable, b.reachable);
+        EXPECT_EQ(a.dead, b.dead);
+    }
+}
+
+TEST(StageSurvey, NamesTheMovesAfterWhichNothingComesToRest)
+{
+    const StageSurvey result = survey(kBeamStage);
+    EXPECT_FALSE(result.solution.has_value());
+    ASSERT_EQ(result.noRest.size(), 1u);
+    EXPECT_EQ(names(result.noRest.front()), (std::vector<std::string>{"jw", "jw"}));
+}
+
+TEST(StageSurvey, LeavesOutMovesInWhichABlockFalls)
+{
+    SurveyOptions options;
+    options.without.falls = true;
+    const StageSurvey result = survey(kHoleStage, options);
+    EXPECT_FALSE(result.solution.has_value());
+    EXPECT_TRUE(result.complete);
+    EXPECT_TRUE(survey(kHoleStage).solution.has_value());
+}
+
+TEST(StageSurvey, TriesOnlyForwardMovesWhenAsked)
+{
+    SurveyOptions options;
+    options.forwardOnly = true;
+    EXPECT_TRUE(survey(kPitStage, options).solution.has_value());
+    // The goal one cell behind the start, back along -y.
+    const std::string behind = bytesOf(stageRows({".|.", "#|#"}, {0, 1, 0}, {{0, 0, 0}}));
+    EXPECT_FALSE(survey(behind, options).solution.has_value());
+    EXPECT_TRUE(survey(behind).solution.has_value());
+}
+
+TEST(StageSurvey, StopsAtTheStateCap)
+{
+    SurveyOptions options;
+    options.maxStates = 2;
+    const StageSurvey result = survey(kPitStage, options);
+    EXPECT_TRUE(result.capped);
+    EXPECT_FALSE(result.complete);
+    EXPECT_EQ(result.dead, 0u);
+}
+
+TEST(StageSurvey, RefusesAStageTheGameRefuses)
+{
+    std::string error;
+    surveyStage(bytesOf({2, 2}), {}, error);
+    EXPECT_NE(error, "");
+}
+
+TEST(SearchFromPlay, StartsFromTheStateOfPlay)
+{
+    auto grid = std::make_unique<Grid>();
+    ASSERT_TRUE(readStageGrid(kPitStage, {}, *grid));
+    StagePlayer player(*grid);
+    ASSERT_EQ(settle(player.game, player.platform), MoveEnd::Rest);
+    ASSERT_EQ(play(player.game, player.platform, {'w', false}), MoveEnd::Rest);
+
+    std::string error;
+    const SearchResult result = searchFromPlay(player.game, 1000, 2, error);
+    EXPECT_EQ(error, "");
+    ASSERT_TRUE(result.solution.has_value());
+    EXPECT_EQ(names(*result.solution), (std::vector<std::string>{"w", "w"}));
+}
+
+TEST(SearchFromPlay, FindsNothingFromADeadState)
+{
+    auto grid = std::make_unique<Grid>();
+    ASSERT_TRUE(readStageGrid(kPitStage, {}, *grid));
+    StagePlayer player(*grid);
+    settle(player.game, player.platform);
+    play(player.game, player.platform, {'w', false});
+    ASSERT_EQ(play(player.game, player.platform, {'a', false}), MoveEnd::Rest);
+
+    std::string error;
+    const SearchResult result = searchFromPlay(player.game, 1000, 1, error);
+    EXPECT_FALSE(result.solution.has_value());
+    EXPECT_TRUE(result.complete);
+}
+
+}  // namespace

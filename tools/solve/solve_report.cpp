@@ -1,0 +1,132 @@
+#include "solve_report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "sim_output.h"
+
+namespace {
+
+// The figures rounded as the report prints them.
+std::string fixed(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string jsonList(const std::vector<std::string>& items)
+{
+    std::string text = "[";
+    for (size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "" : ",") + jsonString(items[i]);
+    }
+    return text + "]";
+}
+
+std::vector<std::string> names(const std::vector<Move>& moves)
+{
+    std::vector<std::string> result;
+    for (const Move move : moves) {
+        result.push_back(moveName(move));
+    }
+    return result;
+}
+
+std::string jsonBool(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+double deadShare(const StageSurvey& survey)
+{
+    return survey.reachable == 0 ? 0.0 : static_cast<double>(survey.dead) / static_cast<double>(survey.reachable);
+}
+
+std::optional<double> difficulty(const StageSurvey& survey)
+{
+    if (!survey.solution) {
+        return std::nullopt;
+    }
+    return static_cast<double>(survey.solution->size()) * (1.0 + std::log10(static_cast<double>(survey.reachable))) *
+           (1.0 + deadShare(survey));
+}
+
+std::string movesText(const std::vector<Move>& moves)
+{
+    std::string text;
+    for (const Move move : moves) {
+        text += (text.empty() ? "" : " ") + moveName(move);
+    }
+    return text;
+}
+
+void writeJsonReport(std::ostream& out, const StageReport& report)
+{
+    out << "{\"stage\":" << jsonString(report.stage);
+    if (report.error) {
+        out << ",\"error\":" << jsonString(*report.error) << "}\n";
+        return;
+    }
+    const StageSurvey& survey = report.survey;
+    out << ",\"without\":" << jsonList(report.without) << ",\"solved\":" << jsonBool(survey.solution.has_value())
+        << ",\"moves\":" << jsonList(survey.solution ? names(*survey.solution) : std::vector<std::string>{})
+        << ",\"script\":" << jsonString(report.script) << ",\"reachable\":" << survey.reachable
+        << ",\"dead\":" << survey.dead << ",\"deadShare\":" << fixed(deadShare(survey), 4)
+        << ",\"noRest\":" << survey.noRest.size() << ",\"noRestMoves\":[";
+    for (size_t i = 0; i < survey.noRest.size(); ++i) {
+        out << (i == 0 ? "" : ",") << jsonList(names(survey.noRest[i]));
+    }
+    out << "],\"capped\":" << jsonBool(survey.capped) << ",\"complete\":" << jsonBool(survey.complete);
+    const std::optional<double> d = difficulty(survey);
+    out << ",\"difficulty\":" << (d ? fixed(*d, 1) : "null") << ",\"forwardOnly\":" << jsonBool(report.forwardOnly);
+    if (report.needs) {
+        out << ",\"needs\":" << jsonList(*report.needs);
+    }
+    out << "}\n";
+}
+
+void writeTextReport(std::ostream& out, const StageReport& report, bool withScript)
+{
+    out << report.stage;
+    if (!report.without.empty()) {
+        out << " (without ";
+        for (size_t i = 0; i < report.without.size(); ++i) {
+            out << (i == 0 ? "" : ", ") << report.without[i];
+        }
+        out << ")";
+    }
+    out << ":\n";
+    if (report.error) {
+        out << "  cannot be searched: " << *report.error << "\n";
+        return;
+    }
+    const StageSurvey& survey = report.survey;
+    if (survey.solution) {
+        out << "  solved in " << survey.solution->size() << " moves: " << movesText(*survey.solution) << "\n";
+    } else if (survey.capped) {
+        out << "  no solution found before the state cap\n";
+    } else {
+        out << "  no solution\n";
+    }
+    out << "  " << survey.reachable << " states of rest" << (survey.capped ? " (capped)" : "");
+    if (survey.complete) {
+        out << ", " << survey.dead << " dead (" << fixed(100.0 * deadShare(survey), 1) << "%)";
+    }
+    out << "\n";
+    if (const std::optional<double> d = difficulty(survey)) {
+        out << "  difficulty " << fixed(*d, 1) << (report.forwardOnly ? ", solved moving only forward" : "") << "\n";
+    }
+    if (report.needs) {
+        out << "  needs:" << (report.needs->empty() ? " none of its mechanics" : "");
+        for (const std::string& mechanic : *report.needs) {
+            out << " " << mechanic;
+        }
+        out << "\n";
+    }
+    for (const std::vector<Move>& moves : survey.noRest) {
+        out << "  never comes to rest after: " << movesText(moves) << "\n";
+    }
+    if (withScript && survey.solution) {
+        out << "  tumbix-sim script:\n" << report.script;
+    }
+}
