@@ -4,7 +4,6 @@
 
 #include "app/input.h"
 #include "solver/stage_player.h"
-#include "solver/stage_survey.h"
 
 namespace {
 

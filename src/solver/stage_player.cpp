@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "solver/stage_survey.h"
+#include "solver/without.h"
 #include "world/stage_file.h"
 
 StagePlayer::StagePlayer(const Grid& stage) : game(platform, {})

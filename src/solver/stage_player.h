@@ -6,8 +6,7 @@
 
 #include "model/game.h"
 #include "headless/headless_platform.h"
-
-struct Without;
+#include "solver/without.h"
 
 // A game of its own to play moves in, on a stage built from its kept values
 // as an opened file: a ball that falls out of the world is put back on the

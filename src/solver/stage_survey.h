@@ -3,22 +3,13 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "solver/search_moves.h"
+#include "solver/without.h"
 
 struct Game;
-
-// Which of a stage's mechanics a search leaves out: block kinds built as
-// plain blocks instead, jumps never tried, and moves in which a block falls
-// never taken.
-struct Without {
-    std::set<int> kinds;  // stage type values: 2 red, 3 green, 4 blue
-    bool jumps = false;
-    bool falls = false;
-};
 
 inline constexpr size_t kDefaultMaxStates = 200000;
 
