@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario/ball_play.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -91,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                                       [](Scenario& s) { s.cell(0, 0, 1).liftDir = 1; }, 0},
                       DroppedJumpCase{"GoalCellBelow", {"...", ".##"}, std::array<int, 3>{0, 0, 1}, [](Scenario&) {}, 0},
                       DroppedJumpCase{"NothingBelow", {"...", ".##"}, std::nullopt, [](Scenario&) {}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario/ball_play.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -67,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"StopAfter251", SoundEffect::Stop, 250, 1, true, pressAgainstAWall},
                       GateCase{"FallAfter2000", SoundEffect::Fall, 2000, 0, false, fallForever},
                       GateCase{"FallAfter2001", SoundEffect::Fall, 2000, 1, true, fallForever}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "blocks/block_speed.h"
 #include "scenario/ball_play.h"
+#include "support/case_name.h"
 #include "support/column_stage.h"
 #include "support/loaded_stage.h"
 
@@ -74,7 +75,7 @@ TEST_P(ElevatorCarryingInPlay, TheLoadArrivesWithItsKindAndCount)
     EXPECT_EQ(s.at(2).occupied, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingInPlay, ::testing::ValuesIn(kLoadCases), loadCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingInPlay, ::testing::ValuesIn(kLoadCases), caseName);
 
 TEST(ElevatorInPlay, TheBallOnTheCarriedBlockHoldsIt)
 {
@@ -101,6 +102,8 @@ struct CatchCase {
     const char* name;
     std::vector<std::string> layers;  // a green block in layer 0 set falling toward a rising load
 };
+
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
 
 class ElevatorCatchInPlay : public ::testing::TestWithParam<CatchCase> {};
 
@@ -129,6 +132,6 @@ TEST_P(ElevatorCatchInPlay, ARisingLoadCatchesAFallingBlockAndTheElevatorStops)
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCatchInPlay,
     ::testing::Values(CatchCase{"AsTheLoadCrossesACell", {"g.", "..", "..", "g.", "b.", "##"}},
                       CatchCase{"MidwayThroughACell", {"g.", "..", "..", "..", "g.", "b.", "##"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace

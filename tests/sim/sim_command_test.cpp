@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sim_arguments.h"
+#include "support/case_name.h"
 #include "support/shell_run.h"
 #include "support/temp_folder.h"
 
@@ -126,6 +127,8 @@ struct Refusal {
     std::string message;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 class SimRefuses : public SimCommand, public testing::WithParamInterface<Refusal> {};
 
 // Refused with one line and status 2, before the game has started: no
@@ -165,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ScriptIsAFolder", {"--root", "GAME", "--script", "."}, "cannot read script .: Is a directory"},
         Refusal{"MalformedScript", {"--root", "GAME", "--script", "bad.txt"},
                 "bad.txt:2: expected a key (one printable character, enter or space)"}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 struct FinalLine {
     const char* name;
@@ -173,6 +176,8 @@ struct FinalLine {
     std::string script;  // written to script.txt
     std::vector<std::string> ticks;
 };
+
+void PrintTo(const FinalLine& c, std::ostream* os) { *os << c.name; }
 
 class SimPrints : public SimCommand, public testing::WithParamInterface<FinalLine> {};
 
@@ -200,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(SimCommand, SimPrints,
                                          FinalLine{"EventsPastTheLastTick", {"--ticks", "2"}, "5 down enter\n", {"2"}},
                                          FinalLine{"DefaultWithoutEvents", {}, "# nothing\n", {"1000"}},
                                          FinalLine{"DefaultAfterTheLastEvent", {}, "7 down w\n5 up w\n", {"1007"}}),
-                         [](const auto& info) { return info.param.name; });
+                         caseName);
 
 TEST_F(SimCommand, RunsWithoutAScriptInTheCurrentFolder)
 {
@@ -271,6 +276,8 @@ struct SettingsAtExit {
     std::vector<int> after;
 };
 
+void PrintTo(const SettingsAtExit& c, std::ostream* os) { *os << c.name; }
+
 class SimWritesSettings : public SimCommand, public testing::WithParamInterface<SettingsAtExit> {};
 
 TEST_P(SimWritesSettings, AtTheEndOfTheRun)
@@ -291,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(SimCommand, SimWritesSettings,
                                          SettingsAtExit{"Louder", {20, 1, 1}, "1 menu sound louder\n", {25, 0, 1}},
                                          SettingsAtExit{"Softer", {20, 1, 1}, "1 menu sound softer\n", {15, 0, 1}},
                                          SettingsAtExit{"Off", {20, 0, 1}, "1 menu sound off\n", {20, 1, 1}}),
-                         [](const auto& info) { return info.param.name; });
+                         caseName);
 
 TEST_F(SimCommand, SoundOffLeavesTheSoundsOutOfTheTrace)
 {
@@ -320,6 +327,8 @@ struct MenuOpen {
     std::string messages;
 };
 
+void PrintTo(const MenuOpen& c, std::ostream* os) { *os << c.name; }
+
 class SimMenuOpen : public SimCommand, public testing::WithParamInterface<MenuOpen> {};
 
 // A path in the script is taken as the dialog would give it: relative ones
@@ -346,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuOpen{"NotInTheGameFolder", "1 menu open wide.dat\n", "\"Title\"", "[0,0,0]",
                  std::string("[\"") + kCannotOpenFile + "\"]"},
         MenuOpen{"Cancelled", "1 menu open-cancel\n", "\"Title\"", "[0,0,0]", "[]"}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 TEST_F(SimCommand, CellsAreInTheTraceOnlyWhenAskedFor)
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sim_script.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ struct ValidScript {
     std::string text;
     std::vector<SimEvent> events;
 };
+
+void PrintTo(const ValidScript& c, std::ostream* os) { *os << c.name; }
 
 class ScriptReads : public testing::TestWithParam<ValidScript> {};
 
@@ -59,13 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValidScript{"SortedByTickStably", "5 down a\n2 down b\n5 up a\n2 up b\n",
                     {key(2, K::KeyDown, 'b'), key(2, K::KeyUp, 'b'), key(5, K::KeyDown, 'a'),
                      key(5, K::KeyUp, 'a')}}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 struct BadScript {
     const char* name;
     std::string text;
     ScriptError error;
 };
+
+void PrintTo(const BadScript& c, std::ostream* os) { *os << c.name; }
 
 class ScriptRefuses : public testing::TestWithParam<BadScript> {};
 
@@ -113,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, "'jump' is not an event (down, up, special or menu)"}},
         BadScript{"CountsCarriageReturnLines", "1 down w\r\n2 up w\r\n3 up\r\n", {3, "expected " + kKeys}},
         BadScript{"OnlyTheFirstError", "1 down\n2 up\n", {1, "expected " + kKeys}}),
-    [](const auto& info) { return info.param.name; });
+    caseName);
 
 TEST(SimScript, LastEventTickIsTheLargestTickOrZero)
 {

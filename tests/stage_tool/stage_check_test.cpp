@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixtures.h"
+#include "support/case_name.h"
 
 // Found by argument lookup, so it lives beside StageFinding.
 void PrintTo(const StageFinding& f, std::ostream* os)
@@ -17,6 +18,8 @@ struct CheckCase {
     StageBytes bytes;
     std::vector<StageFinding> findings;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Check : public testing::TestWithParam<CheckCase> {};
 

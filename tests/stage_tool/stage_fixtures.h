@@ -5,6 +5,7 @@
 
 #include "stage_bytes.h"
 #include "model/grid.h"
+#include "support/case_name.h"
 
 // A stage file of size x*y*z (start and goal as given) whose type at index
 // n is typeAt(n).
@@ -25,6 +26,3 @@ inline StageBytes bytesOfText(const std::string& text)
 {
     return StageBytes(text.begin(), text.end());
 }
-
-// Names each case of a parameterised table after its name field.
-inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };

@@ -2,6 +2,7 @@
 
 #include "stage_fixtures.h"
 #include "stage_text.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ struct ErrorCase {
     int column;
     std::string message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class TextError : public testing::TestWithParam<ErrorCase> {};
 

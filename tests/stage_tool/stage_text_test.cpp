@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixtures.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ struct TextCase {
     std::string text;
     StageBytes bytes;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 // Text to bytes: each case pins where x, y, z, the marks and the header
 // lines land, which a round trip alone would not notice.
@@ -57,6 +60,8 @@ struct RoundTripCase {
     const char* name;
     StageBytes bytes;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
@@ -119,6 +124,8 @@ struct UnshowableCase {
     StageBytes bytes;
     std::string reason;
 };
+
+void PrintTo(const UnshowableCase& c, std::ostream* os) { *os << c.name; }
 
 class Unshowable : public testing::TestWithParam<UnshowableCase> {};
 

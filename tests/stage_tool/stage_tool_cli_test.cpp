@@ -95,6 +95,8 @@ struct CompileFailure {
     std::string message;
 };
 
+void PrintTo(const CompileFailure& c, std::ostream* os) { *os << c.name; }
+
 class CompileFails : public StageToolCommand, public testing::WithParamInterface<CompileFailure> {};
 
 // Fails with one line, makes no output and leaves an existing one alone.
@@ -177,6 +179,8 @@ struct CheckRun {
     int status;
     std::string out;
 };
+
+void PrintTo(const CheckRun& c, std::ostream* os) { *os << c.name; }
 
 class CheckCommand : public StageToolCommand, public testing::WithParamInterface<CheckRun> {};
 

@@ -18,13 +18,13 @@ struct LoadCase {
     int32_t pushable;
 };
 
+inline void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 inline const std::vector<LoadCase> kLoadCases = {
     {"GreenBlock", 'g', -1, 0, 1},
     {"RedBlockWithOneHitLeft", 'r', 1, 0, 0},
     {"GoalCell", '.', -1, 1, 0},
 };
-
-inline std::string loadCaseName(const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; }
 
 // A column stage whose layers mark the load's cell with 'L'.
 struct LoadedStage : ColumnStage {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/scenario.h"
 #include "unit/app/game_files.h"
 
@@ -90,6 +91,8 @@ struct StageKeyCase {
     std::vector<SoundEffect> sounds{};
     int redisplays = 0;
 };
+
+void PrintTo(const StageKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class StageKeys : public testing::TestWithParam<StageKeyCase> {};
 
@@ -186,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         StageKeyCase{.name = "TitleIgnoresStageKeys",
                      .state = GameState::Title,
                      .keys = {down('w'), down('x'), up('w')}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 // Grid direction of a moveDir, and of the way the camera faces in a view
 // quadrant, as (x, y).
@@ -231,6 +234,8 @@ struct CameraCase {
     std::vector<Key> keys;
     Camera after;
 };
+
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraKeys : public testing::TestWithParam<CameraCase> {};
 
@@ -281,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         CameraCase{"ATwentyEighthDownStays", kStartView, repeated(special(kSpecialKeyDown), 28),
                    view(0, -4.6999974251f, 30)},
         CameraCase{"OtherSpecialKeysDoNothing", kStartView, {special(1), special(104)}, kStartView}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(CameraKeys, AreIgnoredOnTheTitleAndTheEnding)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/block_speed.h"
+#include "support/case_name.h"
 #include "support/column_stage.h"
 #include "support/loaded_stage.h"
 
@@ -24,6 +25,8 @@ struct RestCase {
     std::vector<std::string> layers;
     int32_t layer;
 };
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.name; }
 
 class ElevatorAtRest : public ::testing::TestWithParam<RestCase> {};
 
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorAtRest,
                       RestCase{"InTheBottomLayer", {".", ".", "b"}, 2},
                       RestCase{"OnAnotherElevator", {"b", "b"}, 0},
                       RestCase{"OnALooseBlock", {"b", "g"}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(ElevatorSinking, MovesDownOneSpeedPerStepAndMarksTheCellItEnters)
 {
@@ -78,6 +81,8 @@ struct FarCellCase {
     int32_t expectedMark;  // of layer 2 after the first crossing
 };
 
+void PrintTo(const FarCellCase& c, std::ostream* os) { *os << c.name; }
+
 class ElevatorCrossingDown : public ::testing::TestWithParam<FarCellCase> {};
 
 TEST_P(ElevatorCrossingDown, MarksTheCellTwoBelowUnlessItHoldsAFixedBlock)
@@ -95,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCrossingDown,
                       FarCellCase{"PlainBlock", {"b", ".", "#"}, 0},
                       FarCellCase{"ElevatorBlock", {"b", ".", "b"}, 0},
                       FarCellCase{"LooseBlock", {"b", ".", "g"}, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(ElevatorCrossingDown, IntoTheBottomLayerWritesNothingPastTheGrid)
 {
@@ -113,6 +118,8 @@ struct RideCase {
     std::vector<std::string> layers;
     int32_t topLayer;
 };
+
+void PrintTo(const RideCase& c, std::ostream* os) { *os << c.name; }
 
 class ElevatorRidden : public ::testing::TestWithParam<RideCase> {};
 
@@ -132,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRidden,
                       RideCase{"ToTwoBelowABlock", {"#", ".", ".", "b", "#"}, 2},
                       RideCase{"NotAtAllUnderABlockTwoAbove", {"#", ".", "b", "#"}, 2},
                       RideCase{"PastABlockBesideTheColumn", {"..", "..", ".#", "..", "b."}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(ElevatorRidden, MarksTheBallsCellWhileRisingAndCrossesOnTheEighteenthMove)
 {
@@ -188,6 +195,8 @@ struct RiderCase {
     bool rides;
 };
 
+void PrintTo(const RiderCase& c, std::ostream* os) { *os << c.name; }
+
 class ElevatorRiderTest : public ::testing::TestWithParam<RiderCase> {};
 
 TEST_P(ElevatorRiderTest, CountsOnlyABallInsideTheGridOverTheElevatorsColumn)
@@ -203,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRiderTest,
                       RiderCase{"OffCentreInTheSameCell", {0.9f, 0.0f, 2.5f}, true},
                       RiderCase{"PastTheGridsLowFace", {-3.0f, 0.0f, 2.5f}, false},
                       RiderCase{"OverTheNeighbouringColumn", {2.0f, 0.0f, 2.5f}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 class ElevatorCarryingALoad : public ::testing::TestWithParam<LoadCase> {};
 
@@ -228,13 +237,15 @@ TEST_P(ElevatorCarryingALoad, LiftsItAndMovesItUpOneRecordAtEachCrossing)
     EXPECT_EQ(s.elevatorSounds(), 2 * kMovesPerCell);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingALoad, ::testing::ValuesIn(kLoadCases), loadCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCarryingALoad, ::testing::ValuesIn(kLoadCases), caseName);
 
 struct HeldCase {
     const char* name;
     std::vector<std::string> layers;
     bool ballOnLoad;
 };
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
 class ElevatorHeld : public ::testing::TestWithParam<HeldCase> {};
 
@@ -256,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorHeld,
                       HeldCase{"TwoStackedUnderABlock", {"#", "g", "g", "b", "#"}, false},
                       HeldCase{"LoadUnderABlock", {"#", "g", "b", "#"}, false},
                       HeldCase{"LoadInTheTopLayer", {"g", "b", "#"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(ElevatorHeld, TheBallOnTheLoadMarksTheBallsCell)
 {
@@ -298,6 +309,8 @@ struct CatchCase {
     int32_t stackTop;                 // the highest layer the stack fills once caught; 0 if not caught
 };
 
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
+
 class ElevatorCatch : public ::testing::TestWithParam<CatchCase> {};
 
 // Sets every loose block above the load falling, the lowest one at the
@@ -338,6 +351,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCatch,
     ::testing::Values(CatchCase{"OneBlockJustWithinReach", {".", ".", "g", ".", "g", "b", "#"}, 5.9f, 3},
                       CatchCase{"TwoBlocks", {".", "r", "g", ".", "g", "b", "#"}, 5.9f, 2},
                       CatchCase{"OneBlockStillTooHigh", {".", ".", "g", ".", "g", "b", "#"}, 5.8f, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/block_speed.h"
+#include "support/case_name.h"
 #include "support/column_stage.h"
 
 namespace {
@@ -45,6 +46,8 @@ struct FallCase {
     int passes;            // until it lands or is gone
 };
 
+void PrintTo(const FallCase& c, std::ostream* os) { *os << c.name; }
+
 class FallingBlock : public ::testing::TestWithParam<FallCase> {};
 
 TEST_P(FallingBlock, FallsCellByCellUntilItLandsOrLeavesTheGrid)
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FallingBlock,
                       FallCase{"OntoALooseBlockAtRest", {"g", ".", "g"}, std::nullopt, -1, 1, 18},
                       FallCase{"OntoTheGoalCell", {"g", ".", "."}, std::array<int, 3>{0, 0, 2}, -1, 1, 18},
                       FallCase{"OutOfTheBottomLayer", {"g", "."}, std::nullopt, -1, -1, 36}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(FallingBlock, InTheBottomLayerIsRemovedOnTheEighteenthPass)
 {
@@ -144,6 +147,8 @@ struct RisingCase {
     bool lands;
 };
 
+void PrintTo(const RisingCase& c, std::ostream* os) { *os << c.name; }
+
 class FallingOntoARisingLoad : public ::testing::TestWithParam<RisingCase> {};
 
 // A load in layer 3, half a unit up on its rising elevator, reaches into
@@ -176,7 +181,7 @@ TEST_P(FallingOntoARisingLoad, LandsOnceWithinTwoAboveTheLoadAndStopsTheElevator
 INSTANTIATE_TEST_SUITE_P(Cases, FallingOntoARisingLoad,
     ::testing::Values(RisingCase{"JustWithinReach", 3.4f, true},
                       RisingCase{"StillTooHigh", 3.3f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(FallingOntoARisingLoad, AMarkOnTheBottomLayerIsNoLandingPlace)
 {

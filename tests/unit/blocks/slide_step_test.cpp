@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/block_speed.h"
+#include "support/case_name.h"
 #include "support/column_stage.h"
 
 namespace {
@@ -21,6 +22,8 @@ struct DirectionCase {
     int32_t ty;
     Vec3f firstMove;
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SlideDirections : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -53,19 +56,26 @@ TEST_P(SlideDirections, CrossIntoTheNeighbourOnTheTwentyThirdMove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlideDirections,
-    ::testing::Values(DirectionCase{"PlusX", 1, 2, 1, {kSlideSpeed, 0.0f, 0.0f}},
-                      DirectionCase{"MinusX", 2, 0, 1, {-kSlideSpeed, 0.0f, 0.0f}},
-                      DirectionCase{"PlusY", 3, 1, 2, {0.0f, kSlideSpeed, 0.0f}},
-                      DirectionCase{"MinusY", 4, 1, 0, {0.0f, -kSlideSpeed, 0.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(DirectionCase{"PlusX", kSlidePlusX, 2, 1, {kSlideSpeed, 0.0f, 0.0f}},
+                      DirectionCase{"MinusX", kSlideMinusX, 0, 1, {-kSlideSpeed, 0.0f, 0.0f}},
+                      DirectionCase{"PlusY", kSlidePlusY, 1, 2, {0.0f, kSlideSpeed, 0.0f}},
+                      DirectionCase{"MinusY", kSlideMinusY, 1, 0, {0.0f, -kSlideSpeed, 0.0f}}),
+    caseName);
 
-class SlideCodes : public ::testing::TestWithParam<int32_t> {};
+struct CodeCase {
+    const char* name;
+    int32_t slideDir;
+};
+
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name << " (slideDir " << c.slideDir << ")"; }
+
+class SlideCodes : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(SlideCodes, ThatNameNoDirectionMoveNothing)
 {
     ColumnStage s(kBlockOnAFloor);
     Cell& block = s.cell(1, 1, 0);
-    block.slideDir = GetParam();
+    block.slideDir = GetParam().slideDir;
     for (int i = 0; i < kSlideMovesPerCell; ++i) {
         slideStep(s.game, cellIndex(s.game.grid.dims, 1, 1, 0));
     }
@@ -73,7 +83,10 @@ TEST_P(SlideCodes, ThatNameNoDirectionMoveNothing)
     EXPECT_EQ(block.occupied, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlideCodes, ::testing::Values(-1, 0, 5));
+INSTANTIATE_TEST_SUITE_P(Cases, SlideCodes,
+                         ::testing::Values(CodeCase{"AtRest", kSlideAtRest}, CodeCase{"Zero", 0},
+                                           CodeCase{"PastTheLast", 5}),
+                         caseName);
 
 struct SupportCase {
     const char* name;
@@ -82,6 +95,8 @@ struct SupportCase {
     bool belowFalling;
     int32_t fallState;
 };
+
+void PrintTo(const SupportCase& c, std::ostream* os) { *os << c.name; }
 
 class SlideSupport : public ::testing::TestWithParam<SupportCase> {};
 
@@ -107,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SlideSupport,
                       SupportCase{"OverALooseBlockAtRest", {"g.", "#g", "##"}, std::nullopt, false, -1},
                       SupportCase{"OverAFallingBlock", {"g.", "#g", "#."}, std::nullopt, true, 1},
                       SupportCase{"InTheBottomLayer", {"g."}, std::nullopt, false, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(SlideInTheBlockPass, TheTargetVisitedLaterInThePassStaysWhereItArrived)
 {

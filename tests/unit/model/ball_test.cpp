@@ -2,6 +2,7 @@
 
 #include "model/ball.h"
 #include "model/grid.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ TEST(Ball, StartsWithItsDocumentedValues)
 }
 
 struct NeighbourCase {
+    const char* name;
     Vec3f gridVertex;
     std::array<int, 8> cells;
 };
+
+void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateNeighbourCells : public ::testing::TestWithParam<NeighbourCase> {};
 
@@ -33,10 +37,11 @@ TEST_P(UpdateNeighbourCells, ListsTheEightCellsAroundTheVertexInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(TenCube, UpdateNeighbourCells,
-    ::testing::Values(NeighbourCase{{1, 1, 1}, {0, 1, 11, 10, 100, 101, 111, 110}},
+    ::testing::Values(NeighbourCase{"FirstInnerVertex", {1, 1, 1}, {0, 1, 11, 10, 100, 101, 111, 110}},
                       // x = -1.5 truncates into column 0, so each cell comes twice.
-                      NeighbourCase{{-1, 1, 1}, {0, 0, 10, 10, 100, 100, 110, 110}},
-                      NeighbourCase{{19, 19, 19}, {999, -1, -1, -1, -1, -1, -1, -1}},
-                      NeighbourCase{{1, 1, -1}, {0, 1, 11, 10, 0, 1, 11, 10}}));
+                      NeighbourCase{"OnTheLowXFace", {-1, 1, 1}, {0, 0, 10, 10, 100, 100, 110, 110}},
+                      NeighbourCase{"HighCorner", {19, 19, 19}, {999, -1, -1, -1, -1, -1, -1, -1}},
+                      NeighbourCase{"AboveTheLowestLayer", {1, 1, -1}, {0, 1, 11, 10, 0, 1, 11, 10}}),
+    caseName);
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "model/grid.h"
+#include "support/case_name.h"
 
 namespace {
 
 struct IndexCase {
+    const char* name;
     GridDims dims;
     Vec3f position;
     int32_t index;
 };
+
+void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
 
 class CellIndexAt : public ::testing::TestWithParam<IndexCase> {};
 
@@ -22,18 +26,20 @@ TEST_P(CellIndexAt, TruncatesTowardZeroOnEveryAxis)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CellIndexAt,
-    ::testing::Values(IndexCase{{5, 3, 3}, {-1.5f, 0, 0}, 0},
-                      IndexCase{{5, 3, 3}, {-2.5f, 0, 0}, 0},  // cell 0 reaches two units past the low face
-                      IndexCase{{5, 3, 3}, {-3.0f, 0, 0}, -1},
-                      IndexCase{{5, 3, 3}, {8.5f, 0, 0}, 4},
-                      IndexCase{{5, 3, 3}, {9.0f, 0, 0}, -1},
-                      IndexCase{{5, 3, 3}, {0, 0, -1.5f}, 0},  // resting on top of layer 0
-                      IndexCase{{5, 3, 3}, {0, 0, -3.0f}, -1},
-                      IndexCase{{5, 3, 3}, {3.0f, 2.99f, 4.0f}, 2 + 5 * (1 + 3 * 2)},
-                      IndexCase{{5, 3, 3}, {0, 6.0f, 0}, -1},
-                      IndexCase{{5, 3, 3}, {std::nanf(""), 0, 0}, -1},
-                      IndexCase{{5, 3, 3}, {0, 1e30f, 0}, -1},
-                      IndexCase{{0, 0, 0}, {0, 0, 0}, -1}));
+    ::testing::Values(IndexCase{"InsideTheLowFace", {5, 3, 3}, {-1.5f, 0, 0}, 0},
+                      // cell 0 reaches two units past the low face
+                      IndexCase{"TwoUnitsPastTheLowFace", {5, 3, 3}, {-2.5f, 0, 0}, 0},
+                      IndexCase{"BeyondTheLowFace", {5, 3, 3}, {-3.0f, 0, 0}, -1},
+                      IndexCase{"InsideTheHighFace", {5, 3, 3}, {8.5f, 0, 0}, 4},
+                      IndexCase{"OnTheHighFace", {5, 3, 3}, {9.0f, 0, 0}, -1},
+                      IndexCase{"OnTopOfTheLowestLayer", {5, 3, 3}, {0, 0, -1.5f}, 0},
+                      IndexCase{"AboveTheLowestLayer", {5, 3, 3}, {0, 0, -3.0f}, -1},
+                      IndexCase{"EveryAxisTruncated", {5, 3, 3}, {3.0f, 2.99f, 4.0f}, 2 + 5 * (1 + 3 * 2)},
+                      IndexCase{"PastTheLastRow", {5, 3, 3}, {0, 6.0f, 0}, -1},
+                      IndexCase{"NotANumber", {5, 3, 3}, {std::nanf(""), 0, 0}, -1},
+                      IndexCase{"FarBeyondAnInt", {5, 3, 3}, {0, 1e30f, 0}, -1},
+                      IndexCase{"EmptyGrid", {0, 0, 0}, {0, 0, 0}, -1}),
+    caseName);
 
 void expectCellAt(const Cell& cell, int32_t ix, int32_t iy, int32_t iz)
 {
@@ -95,6 +101,8 @@ struct SetterCase {
     int32_t liftMarkAfter;  // starting from a mark of 1
 };
 
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
+
 class Setters : public ::testing::TestWithParam<SetterCase> {};
 
 TEST_P(Setters, WriteTheirKindsFieldsAndNothingElse)
@@ -123,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Setters,
                       SetterCase{"green", makeGreenBlock, -1, 1, 1, 0, 0, 0},
                       SetterCase{"goal", makeGoalCell, -1, 1, 0, 0, 1, 1},
                       SetterCase{"blue", makeBlueBlock, -1, 0, 0, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(Setters, CombineWithWhatTheCellAlreadyHolds)
 {

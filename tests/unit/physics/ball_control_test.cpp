@@ -7,6 +7,7 @@
 
 #include "physics/ball_control.h"
 #include "world/game_flow.h"
+#include "support/case_name.h"
 #include "support/scenario.h"
 #include "support/stage_rows.h"
 
@@ -51,14 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"OverAnEmptyCell", {".", "."}, {0, 0, 0.5f}, 0, 2, 0.52f},
                       GroundCase{"InTheLowestLayer", {"."}, {0, 0, 0}, 0, -1, 0.02f},
                       GroundCase{"OutsideTheGrid", {".", "#"}, {0, 0, -5}, 0, -1, -4.98f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct GravityCase {
+    const char* name;
     float before;
     float after;
 };
 
-void PrintTo(const GravityCase& c, std::ostream* os) { *os << c.before << " -> " << c.after; }
+void PrintTo(const GravityCase& c, std::ostream* os) { *os << c.name << ": " << c.before << " -> " << c.after; }
 
 class BallPhaseGravity : public ::testing::TestWithParam<GravityCase> {};
 
@@ -73,8 +75,11 @@ TEST_P(BallPhaseGravity, PullsDownAndLimitsOnlyTheUpwardSpeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BallPhaseGravity,
-                         ::testing::Values(GravityCase{0.0f, 0.02f}, GravityCase{-0.5f, -0.4f}, GravityCase{-0.41f, -0.39f},
-                                           GravityCase{3.0f, 3.02f}));
+                         ::testing::Values(GravityCase{"FromRest", 0.0f, 0.02f},
+                                           GravityCase{"RisingPastTheLimit", -0.5f, -0.4f},
+                                           GravityCase{"RisingJustPastTheLimit", -0.41f, -0.39f},
+                                           GravityCase{"FallingFast", 3.0f, 3.02f}),
+                         caseName);
 
 struct SettleCase {
     const char* name;
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                        s.cell(0, 0, 2).liftDir = -1;
                    },
                    false, 0.05f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 // The walk's last release with nothing below the ball: a settle there would
 // have no block to take the rest height from.
@@ -149,12 +154,13 @@ TEST(FinishingAWalk, InTheLowestLayerLeavesTheBallAndItsFlagsAlone)
 }
 
 struct DirectionCase {
+    const char* name;
     int moveDir;
     float alongX;  // -1, 0 or 1: the axis and sense the code names
     float alongY;
 };
 
-void PrintTo(const DirectionCase& c, std::ostream* os) { *os << "moveDir " << c.moveDir; }
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name << " (moveDir " << c.moveDir << ")"; }
 
 class BallPhaseDirection : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -192,8 +198,11 @@ TEST_P(BallPhaseDirection, AJumpSetsOffAlongTheNamedAxis)
 }
 
 INSTANTIATE_TEST_SUITE_P(MoveDirs, BallPhaseDirection,
-                         ::testing::Values(DirectionCase{1, 0, 1}, DirectionCase{2, 0, -1}, DirectionCase{3, -1, 0},
-                                           DirectionCase{4, 1, 0}));
+                         ::testing::Values(DirectionCase{"PlusY", kMovePlusY, 0, 1},
+                                           DirectionCase{"MinusY", kMoveMinusY, 0, -1},
+                                           DirectionCase{"MinusX", kMoveMinusX, -1, 0},
+                                           DirectionCase{"PlusX", kMovePlusX, 1, 0}),
+                         caseName);
 
 TEST(GoalCapture, TakesPrecedenceOverTheWorldBound)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "physics/collide_ball.h"
+#include "support/case_name.h"
 #include "support/scenario.h"
 #include "support/stage_rows.h"
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         MotionCase{"EmptyCellMarkedMinusOneIsSolid", {"..", "..", "##"}, {0, 0, 0.2f}, {0, 0, 0.3f}, Coords{0, 0, 1}, {0, 0, 0.5f}, {0, 0, -0.18f},
                    [](Scenario& s) { s.cell(0, 0, 1).liftMark = -1; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct StrikeCase {
     const char* name;
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrikeCase{.name = "GreenUnderElevatorInTopLayer", .layers = {".b.", ".g.", "###"}, .sounds = {Green}, .slideDir = kSlidePlusX},
         StrikeCase{.name = "GreenStruckOnTop", .layers = {"...", ".g.", "###"}, .sounds = {Stop}, .position = kAboveX1,
                    .velocity = kFalling}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct PushCase {
     const char* name;
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"MinusX", {"...", ".g.", "###"}, {3.6f, 0, 2.45f}, {-0.14142f, 0, 0}, {1, 0, 1}, 2},
                       PushCase{"PlusY", {".|.|.", ".|g|.", "#|#|#"}, {0, 0.4f, 2.45f}, {0, 0.14142f, 0}, {0, 1, 1}, 3},
                       PushCase{"MinusY", {".|.|.", ".|g|.", "#|#|#"}, {0, 3.6f, 2.45f}, {0, -0.14142f, 0}, {0, 1, 1}, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(RedBlock, BreaksOnTheSecondSideHitAndStopsTheBallOnItsCellCentre)
 {
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StackCase{"TwoLooseBlocks", {".r", ".g", ".r", "##"}, {1, 1}, -1},
                       StackCase{"PlainBlockHoldsTheRest", {".g", ".#", ".r", "##"}, {-1, -1}, 0},
                       StackCase{"GapEndsTheStack", {".g", "..", ".r", "##"}, {-1, -1}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(GreenGate, LetsTheSoundOfAPushRepeatOnlyAfter700Ms)
 {

@@ -9,13 +9,17 @@
 #include "render/ball_colour.h"
 #include "render/direction_arrow.h"
 #include "unit/render/render_expect.h"
+#include "support/case_name.h"
 
 namespace {
 
 struct PhaseCase {
+    const char* name;
     int32_t frameCounter;
     int phase;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 class BlinkPhases : public ::testing::TestWithParam<PhaseCase> {};
 
@@ -25,12 +29,14 @@ TEST_P(BlinkPhases, RunAnEightyFrameCycleThatSurvivesTheCounterWrapping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, BlinkPhases,
-                         ::testing::Values(PhaseCase{0, 0}, PhaseCase{39, 39}, PhaseCase{40, 40}, PhaseCase{79, 79},
-                                           PhaseCase{80, 0}, PhaseCase{161, 1},
+                         ::testing::Values(PhaseCase{"Start", 0, 0}, PhaseCase{"LastShown", 39, 39},
+                                           PhaseCase{"FirstHidden", 40, 40}, PhaseCase{"LastHidden", 79, 79},
+                                           PhaseCase{"SecondCycle", 80, 0}, PhaseCase{"ThirdCycle", 161, 1},
                                            // 2^31 - 1 and the wrapped 2^31 are neighbours in the cycle.
-                                           PhaseCase{std::numeric_limits<int32_t>::max(), 47},
-                                           PhaseCase{std::numeric_limits<int32_t>::min(), 48},
-                                           PhaseCase{-1, 15}));
+                                           PhaseCase{"LargestCounter", std::numeric_limits<int32_t>::max(), 47},
+                                           PhaseCase{"WrappedCounter", std::numeric_limits<int32_t>::min(), 48},
+                                           PhaseCase{"MinusOne", -1, 15}),
+                         caseName);
 
 TEST(ArrowShown, BlinksFortyFramesOnAndFortyOffAndHidesDuringTheGoal)
 {
@@ -43,11 +49,14 @@ TEST(ArrowShown, BlinksFortyFramesOnAndFortyOffAndHidesDuringTheGoal)
 }
 
 struct ArrowCase {
+    const char* name;
     int viewQuadrant;
     Vec3f tip;
     Vec3f second;
     Vec3f third;
 };
+
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
 
 class DirectionArrows : public ::testing::TestWithParam<ArrowCase> {};
 
@@ -69,10 +78,11 @@ TEST_P(DirectionArrows, PointAlongTheCameraQuadrantOutsideTheBall)
 
 INSTANTIATE_TEST_SUITE_P(
     Quadrants, DirectionArrows,
-    ::testing::Values(ArrowCase{kViewPlusY, {2, 5, -1}, {2.4f, 4.8f, -1}, {1.6f, 4.8f, -1}},
-                      ArrowCase{kViewMinusY, {2, 3, -1}, {2.4f, 3.2f, -1}, {1.6f, 3.2f, -1}},
-                      ArrowCase{kViewPlusX, {3, 4, -1}, {2.8f, 4.4f, -1}, {2.8f, 3.6f, -1}},
-                      ArrowCase{kViewMinusX, {1, 4, -1}, {1.2f, 4.4f, -1}, {1.2f, 3.6f, -1}}));
+    ::testing::Values(ArrowCase{"PlusY", kViewPlusY, {2, 5, -1}, {2.4f, 4.8f, -1}, {1.6f, 4.8f, -1}},
+                      ArrowCase{"MinusY", kViewMinusY, {2, 3, -1}, {2.4f, 3.2f, -1}, {1.6f, 3.2f, -1}},
+                      ArrowCase{"PlusX", kViewPlusX, {3, 4, -1}, {2.8f, 4.4f, -1}, {2.8f, 3.6f, -1}},
+                      ArrowCase{"MinusX", kViewMinusX, {1, 4, -1}, {1.2f, 4.4f, -1}, {1.2f, 3.6f, -1}}),
+    caseName);
 
 TEST(DirectionArrow, IsLeftOutForAQuadrantOutsideOneToFour)
 {
@@ -89,6 +99,8 @@ struct BallColourCase {
     Rgb diffuse;
     float shininess;
 };
+
+void PrintTo(const BallColourCase& c, std::ostream* os) { *os << c.name; }
 
 class BallColours : public ::testing::TestWithParam<BallColourCase> {};
 
@@ -119,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BallColourCase{"jumpPulseTop", 0, 1, 79, {0.0745f, 0.80175f, 0.90175f}, {0.01424f, 0.83136f, 0.93136f}, 76.8f},
         BallColourCase{"onlyJumpModeOneCounts", 0, 2, 79, {0.1745f, 0.01175f, 0.01175f},
                        {0.61424f, 0.04136f, 0.04136f}, 76.8f}),
-    [](const ::testing::TestParamInfo<BallColourCase>& info) { return info.param.name; });
+    caseName);
 
 TEST(SharedMaterial, CarriesUntouchedSlotsFromOneWriterToTheNext)
 {

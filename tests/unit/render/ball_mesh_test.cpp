@@ -8,6 +8,7 @@
 #include "model/game.h"
 #include "headless/headless_platform.h"
 #include "render/ball_roll.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, BallMeshRoll,
                                            RollCase{"WalkPlusY", 0.0f, 0.14142f, {1, 0, 0}, 0.14142f},
                                            RollCase{"Diagonal", -0.3f, 0.4f, {0.8f, 0.6f, 0}, 0.5f},
                                            RollCase{"NoHorizontalMotion", 0.0f, 0.0f, {0, 0, 1}, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST_F(BallMeshUpdate, RollingForwardMovesTheFrontDownAndTheTopForward)
 {
@@ -149,11 +150,12 @@ TEST_F(BallMeshUpdate, KeepsTheRotationOfEveryTickInTheTemplate)
 }
 
 struct ScaleCase {
+    const char* name;
     int goalTimer;
     float scale;
 };
 
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "goalTimer " << c.goalTimer; }
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name << " (goalTimer " << c.goalTimer << ")"; }
 
 struct BallMeshGoalShrink : MeshFixture, ::testing::WithParamInterface<ScaleCase> {};
 
@@ -171,8 +173,9 @@ TEST_P(BallMeshGoalShrink, ScalesPositionsAndNormalsAlike)
 }
 
 INSTANTIATE_TEST_SUITE_P(GoalTimers, BallMeshGoalShrink,
-                         ::testing::Values(ScaleCase{0, 1.0f}, ScaleCase{100, 0.5f}, ScaleCase{200, 0.0f},
-                                           ScaleCase{201, -0.005f}));
+                         ::testing::Values(ScaleCase{"BeforeTheGoal", 0, 1.0f}, ScaleCase{"Halfway", 100, 0.5f},
+                                           ScaleCase{"Vanished", 200, 0.0f}, ScaleCase{"PastTheEnd", 201, -0.005f}),
+                         caseName);
 
 TEST_F(BallMeshUpdate, VanishesIntoThePointAtTheEndOfTheGoalSequence)
 {

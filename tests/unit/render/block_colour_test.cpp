@@ -5,6 +5,7 @@
 
 #include "render/block_colour.h"
 #include "model/cell.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ struct ColourCase {
     int fallState;
     Rgb colour;
 };
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class BlockColours : public ::testing::TestWithParam<ColourCase> {};
 
@@ -48,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"blue", -1, 0, 1, -1, kBlue},
                       ColourCase{"plain", -1, 0, 0, -1, kGrey},
                       ColourCase{"fallingPlainStaysGrey", -1, 0, 0, 1, kGrey}),
-    [](const ::testing::TestParamInfo<ColourCase>& info) { return info.param.name; });
+    caseName);
 
 }  // namespace

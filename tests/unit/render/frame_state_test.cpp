@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/scenario.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct QuadrantCase {
     float yaw;
     int quadrant;
 };
+
+void PrintTo(const QuadrantCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewQuadrant : public testing::TestWithParam<QuadrantCase> {};
 
@@ -37,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Yaws, ViewQuadrant,
                                          QuadrantCase{"TieThreeQuartersPi", 2.3561945f, kViewPlusX},
                                          QuadrantCase{"TieMinusQuarterPi", -0.785398185f, kViewMinusX},
                                          QuadrantCase{"TieMinusThreeQuartersPi", -2.3561945f, kViewMinusX}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 // 3x1x2: a floor of plain blocks under an empty top layer, the goal at x 2.
 const std::vector<int> kFloorStage{3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 1, 1};
@@ -95,6 +98,8 @@ struct BallCellCase {
     int32_t expected;
 };
 
+void PrintTo(const BallCellCase& c, std::ostream* os) { *os << c.name; }
+
 class LastBallCell : public testing::TestWithParam<BallCellCase> {};
 
 TEST_P(LastBallCell, FollowsTheBallWhileThereIsABlockToDraw)
@@ -116,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BallCellCase{"OnTheTitleToo", kFloorStage, GameState::Title, {0.0f, 0.0f, 2.0f}, 3},
                     BallCellCase{"OutsideKeepsTheLastCell", kFloorStage, GameState::Stage, {0.0f, 0.0f, 9.0f}, 1},
                     BallCellCase{"NothingToDrawKeepsIt", kOnlyGoalStage, GameState::Stage, {0.0f, 0.0f, 0.0f}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(FrameState, OnlyAStageInPlayCountsFramesAndSpinsTheMarker)
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/scenario.h"
 
 namespace {
@@ -78,6 +79,8 @@ struct VolumeCase {
     int expectedChunkVolume;  // -1: the chunks were not touched
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
+
 class VolumeMenu : public testing::TestWithParam<VolumeCase> {};
 
 TEST_P(VolumeMenu, ChangesVolumeAndSoundOffThenTheChunks)
@@ -107,6 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                     VolumeCase{"DamagedVolumeLouder", 255, 0, {1}, 128, 0, 128},
                     VolumeCase{"DamagedVolumeSofter", -1, -1, {2}, 0, 0, 0},
                     VolumeCase{"OtherValuesDoNothing", 40, 1, {0, 4, -1}, 40, 1, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace

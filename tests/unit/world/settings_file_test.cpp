@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "unit/app/game_files.h"
 
@@ -25,6 +26,8 @@ struct ReadCase {
     std::vector<int> bytes;
     Settings expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsRead : public testing::TestWithParam<ReadCase> {};
 
@@ -47,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsRead,
                                          ReadCase{"OneByte", {20}, {20, -1, -1}},
                                          ReadCase{"TwoBytes", {20, 0}, {20, 0, -1}},
                                          ReadCase{"ExtraBytesIgnored", {9, 0, 2, 77}, {9, 0, 2}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(SettingsRead, AFileThatCannotBeReadLeavesTheDefaults)
 {
@@ -67,6 +70,8 @@ struct WriteCase {
     std::vector<int> bytes;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsWrite : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(SettingsWrite, StoresTheLowEightBitsOfEachField)
@@ -83,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SettingsWrite,
                          testing::Values(WriteCase{"Defaults", {8, 0, 1}, {8, 0, 1}},
                                          WriteCase{"Stage300", {128, 0, 300}, {128, 0, 44}},
                                          WriteCase{"MinusOne", {-1, -1, -1}, {255, 255, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(SettingsWrite, ReplacesTheWholeFileAndLeavesNothingElse)
 {

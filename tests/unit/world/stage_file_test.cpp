@@ -2,6 +2,7 @@
 
 #include "model/ball.h"
 #include "model/goal_marker.h"
+#include "support/case_name.h"
 #include "support/stage_bytes.h"
 #include "world/stage_file.h"
 
@@ -107,6 +108,8 @@ struct RefusalCase {
     StageRefusal refusal;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedStages : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedStages, AreReportedAndLeaveTheCurrentStageUntouched)
@@ -139,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, RefusedStages,
                       RefusalCase{"TooManyCells", {41, 40, 40, 0, 0, 0, 0, 0, 0}, StageRefusal::TooLarge},
                       RefusalCase{"GoalPastTheEdge", {2, 2, 2, 0, 0, 0, 2, 0, 0}, StageRefusal::GoalOutsideGrid},
                       RefusalCase{"GoalMissing", {2, 2, 2, 0, 0, 0, 1, 1}, StageRefusal::GoalOutsideGrid}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(StageFile, AcceptsTheLargestGrid)
 {
