@@ -15,6 +15,20 @@ constexpr unsigned int kTickMs = 10;
 DesktopSession& sessionOf(void* data) { return *static_cast<DesktopSession*>(data); }
 Game& gameOf(void* data) { return sessionOf(data).game; }
 
+// GLUT handles no events while the menu is open, so the parts of the game
+// window that the menu and its submenus uncover are drawn again here.
+void repaintWhereUncovered(DesktopSession& session, Display* display, Window window)
+{
+    XEvent exposure;
+    bool uncovered = false;
+    while (XCheckWindowEvent(display, window, ExposureMask, &exposure)) {
+        uncovered = true;
+    }
+    if (uncovered) {
+        drawFrame(session.game, session.renderer, glutSwapBuffers);
+    }
+}
+
 void onMouse(int button, int state, int x, int y, void* data)
 {
     if (button != GLUT_RIGHT_BUTTON || state != GLUT_UP) {
@@ -22,7 +36,13 @@ void onMouse(int button, int state, int x, int y, void* data)
     }
     DesktopSession& session = sessionOf(data);
     // GLUT draws straight into its X window, so the current drawable is it.
-    if (const auto choice = session.menu.popUp(glXGetCurrentDrawable(), x, y)) {
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    const auto choice =
+        session.menu.popUp(window, x, y, [&] { repaintWhereUncovered(session, display, window); });
+    // Whatever the menu covered last is drawn over, chosen entry or not.
+    glutPostRedisplay();
+    if (choice) {
         dispatchMenuChoice(session.game, *choice);
     }
 }

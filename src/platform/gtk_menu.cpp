@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kMenuKey = "tumbix-menu";
 constexpr const char* kValueKey = "tumbix-value";
+constexpr unsigned int kMeanwhilePeriodMs = 15;
 
 void addSubmenu(GtkWidget* parent, const char* label, GtkWidget* submenu)
 {
@@ -30,6 +31,12 @@ GdkEvent* buttonRelease(GdkWindow* window, int x, int y)
     event->button.button = GDK_BUTTON_SECONDARY;
     gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
     return event;
+}
+
+gboolean runMeanwhile(void* meanwhile)
+{
+    (*static_cast<std::function<void()>*>(meanwhile))();
+    return G_SOURCE_CONTINUE;
 }
 
 }  // namespace
@@ -79,7 +86,8 @@ void PopupMenu::onEntryActivated(GtkWidget* entry, void* self)
 
 void PopupMenu::onMenuClosed(GtkWidget*, void* self) { static_cast<PopupMenu*>(self)->shown_ = false; }
 
-std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y)
+std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y,
+                                           std::function<void()> meanwhile)
 {
     if (!gtk_.ready()) {
         return std::nullopt;
@@ -101,7 +109,9 @@ std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y)
     // GTK's loop, so the choice is in once the menu is down.
     // A menu that could not take the pointer never comes up, and so never
     // closes either.
+    const guint meanwhileSource = g_timeout_add(kMeanwhilePeriodMs, runMeanwhile, &meanwhile);
     gtk_.runWhile([this] { return shown_ && gtk_widget_get_visible(menu_); });
+    g_source_remove(meanwhileSource);
     gtk_.settle();
     g_object_unref(window);
     return choice_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/menu_choice.h"
@@ -19,7 +20,8 @@ public:
     // Shows the menu at (x, y) inside the X window and waits until it closes;
     // the entry chosen, if any. Call it once the button that asked for the
     // menu is up, since until then the window system holds the pointer.
-    std::optional<MenuChoice> popUp(unsigned long xWindow, int x, int y);
+    // meanwhile runs every few milliseconds while the menu is open.
+    std::optional<MenuChoice> popUp(unsigned long xWindow, int x, int y, std::function<void()> meanwhile);
 
 private:
     GtkWidget* build();

@@ -16,6 +16,10 @@ void GtkSession::iterate() { gtk_main_iteration(); }
 
 void GtkSession::settle()
 {
+    // The window system answers an ungrab or an unmap with events of its
+    // own; they are in once the server has caught up, and a menu popped up
+    // before they are handled takes them for the end of its own grab.
+    gdk_display_sync(gdk_display_get_default());
     while (gtk_events_pending()) {
         gtk_main_iteration();
     }

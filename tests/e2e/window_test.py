@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from desktop import (VirtualDisplay, changed_fraction, count_tinted, count_white, read_text, wait_for)
@@ -177,6 +178,40 @@ class WindowTest(unittest.TestCase):
             self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
             restarted = game.wait_for_frame("the stage to restart", lambda f: changed_fraction(f, start) < 0.005)
             save(restarted, "stage-restarted")
+
+    def test_the_menu_opens_on_every_right_click(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            for click in range(1, 21):
+                self.desktop.xdotool("mousemove", "--window", window[0], *MENU_AT, "click", "3")
+                wait_for(f"the menu to open on right click {click}", game.gtk_windows, timeout=5)
+                # A menu that loses its grab at once is gone again within milliseconds.
+                time.sleep(0.1)
+                self.assertTrue(game.gtk_windows(), f"the menu closed by itself on right click {click}")
+                self.desktop.xdotool("key", "Escape")
+                self.wait_for_gtk_windows_gone(game, f"the menu to close after right click {click}")
+
+    def test_a_closed_submenu_leaves_nothing_painted(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            before = game.wait_for_frame("the title screen", title_drawn)
+            self.open_menu(game, window)
+            # Sound effects: its submenu opens beside it.
+            self.desktop.xdotool("key", "Down", "Down")
+            menus = wait_for("the sound submenu", lambda: len(game.gtk_windows()) == 2 and game.gtk_windows())
+            main, submenu = sorted(menus, key=lambda w: w[3])
+            # The part of the submenu clear of the main menu, which it overlaps a little.
+            x = main[3] + main[5]
+            _, _, _, _, y, width, height = submenu
+            width -= x - submenu[3]
+            # Restart has no submenu, so the sound one closes.
+            self.desktop.xdotool("key", "Down")
+            wait_for("the submenu to close", lambda: len(game.gtk_windows()) == 1)
+            wait_for("the game window to be drawn again where the submenu was", lambda: changed_fraction(
+                self.desktop.screenshot(x, y, width, height), before.crop((x, y, x + width, y + height))) < 0.01)
+            self.desktop.xdotool("key", "Escape")
+            self.wait_for_gtk_windows_gone(game, "the menu to close")
 
     def test_closing_the_window_writes_the_settings_and_ends_cleanly(self):
         files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}

@@ -69,6 +69,11 @@ void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     // The frame's own state changes (camera vectors, the ball's cell, the
     // blink counter, the star's spin) come first; the drawing only reads.
     advanceFrameState(game);
+    drawFrame(game, renderer, swapBuffers);
+}
+
+void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
+{
     const bool playing = stageInPlay(game.state);
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

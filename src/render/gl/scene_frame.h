@@ -27,3 +27,7 @@ void onReshape(int width, int height);
 
 // Draws one frame and hands it to swapBuffers.
 void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)());
+
+// Draws the last frame again, as it was, changing nothing in the game: for
+// a window uncovered while the game stands still.
+void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)());
