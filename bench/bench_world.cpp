@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/game_loop.h"
-#include "random_events.h"
+#include "soak/random_events.h"
 #include "render/frame_state.h"
-#include "sim_runner.h"
-#include "stage_collection.h"
+#include "sim/sim_runner.h"
+#include "soak/stage_collection.h"
 #include "world/stage_file.h"
 
 std::filesystem::path benchGameFolder() { return TUMBIX_GAME_DIR; }

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "input_alphabet.h"
-#include "random_events.h"
-#include "script_text.h"
-#include "stage_collection.h"
+#include "soak/input_alphabet.h"
+#include "soak/random_events.h"
+#include "soak/script_text.h"
+#include "soak/stage_collection.h"
 #include "support/temp_folder.h"
 
 namespace {

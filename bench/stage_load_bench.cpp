@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bench_world.h"
-#include "stage_collection.h"
+#include "soak/stage_collection.h"
 #include "support/temp_folder.h"
 #include "world/game_flow.h"
 

@@ -1,7 +1,7 @@
 #include "tick_bench.h"
 
 #include "bench_world.h"
-#include "stage_collection.h"
+#include "soak/stage_collection.h"
 #include "worst_grid.h"
 
 namespace {

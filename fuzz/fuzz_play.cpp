@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "input_alphabet.h"
-#include "soak_case.h"
+#include "soak/input_alphabet.h"
+#include "soak/soak_case.h"
 #include "model/grid.h"
 
 namespace {

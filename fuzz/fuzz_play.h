@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "sim_script.h"
+#include "sim/sim_script.h"
 
 struct Game;
 class HeadlessPlatform;

@@ -12,7 +12,7 @@
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
 #include "headless/headless_platform.h"
-#include "stage_collection.h"
+#include "soak/stage_collection.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "script_text.h"
-#include "sim_script.h"
+#include "soak/script_text.h"
+#include "sim/sim_script.h"
 
 namespace {
 

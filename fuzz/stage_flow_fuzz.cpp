@@ -9,7 +9,7 @@
 #include "app/input.h"
 #include "fuzz_folder.h"
 #include "fuzz_play.h"
-#include "input_alphabet.h"
+#include "soak/input_alphabet.h"
 #include "headless/headless_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

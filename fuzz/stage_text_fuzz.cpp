@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "stage_text.h"
+#include "stage/stage_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,7 +6,7 @@
 #include "app/input.h"
 #include "bench_world.h"
 #include "render/frame_state.h"
-#include "stage_collection.h"
+#include "soak/stage_collection.h"
 #include "world/game_flow.h"
 #include "world/stage_file.h"
 #include "worst_grid.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/sound_effect.h"
-#include "effect_files.h"
+#include "sfx/effect_files.h"
 #include "support/shell_run.h"
 #include "sfx/read_bytes.h"
 #include "support/temp_folder.h"

@@ -8,7 +8,7 @@
 
 #include "model/game.h"
 #include "sound/sound.h"
-#include "effect_files.h"
+#include "sfx/effect_files.h"
 #include "sfx/wav_reader.h"
 #include "support/temp_folder.h"
 

@@ -5,15 +5,15 @@
 #include <numbers>
 #include <vector>
 
-#include "envelope.h"
-#include "filter.h"
-#include "fixed_point.h"
-#include "mixing.h"
-#include "noise.h"
-#include "oscillator.h"
-#include "scramble.h"
+#include "sfx/envelope.h"
+#include "sfx/filter.h"
+#include "sfx/fixed_point.h"
+#include "sfx/mixing.h"
+#include "sfx/noise.h"
+#include "sfx/oscillator.h"
+#include "sfx/scramble.h"
 #include "sfx/wav_reader.h"
-#include "wav_writer.h"
+#include "sfx/wav_writer.h"
 
 namespace {
 

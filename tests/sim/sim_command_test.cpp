@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_arguments.h"
+#include "sim/sim_arguments.h"
 #include "support/case_name.h"
 #include "support/shell_run.h"
 #include "support/temp_folder.h"

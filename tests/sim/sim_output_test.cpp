@@ -10,7 +10,7 @@
 
 #include "model/game.h"
 #include "headless/headless_platform.h"
-#include "sim_output.h"
+#include "sim/sim_output.h"
 
 namespace {
 

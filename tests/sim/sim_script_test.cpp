@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_script.h"
+#include "sim/sim_script.h"
 #include "support/case_name.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid_tail.h"
+#include "soak/grid_tail.h"
 #include "support/scenario.h"
 
 namespace {

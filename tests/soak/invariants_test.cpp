@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "invariants.h"
+#include "soak/invariants.h"
 #include "support/scenario.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "random_stage.h"
+#include "soak/random_stage.h"
 #include "world/stage_file.h"
 
 namespace {

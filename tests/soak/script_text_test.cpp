@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "input_alphabet.h"
-#include "script_text.h"
+#include "soak/input_alphabet.h"
+#include "soak/script_text.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "model/game.h"
 #include "app/game_loop.h"
-#include "input_alphabet.h"
+#include "soak/input_alphabet.h"
 #include "headless/headless_platform.h"
-#include "random_events.h"
-#include "sim_output.h"
-#include "sim_runner.h"
-#include "soak_case.h"
-#include "stage_collection.h"
+#include "soak/random_events.h"
+#include "sim/sim_output.h"
+#include "sim/sim_runner.h"
+#include "soak/soak_case.h"
+#include "soak/stage_collection.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "soak_command.h"
+#include "soak/soak_command.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "solve_tool.h"
+#include "solve/solve_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "solve_arguments.h"
+#include "solve/solve_arguments.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stage_check.h"
+#include "stage/stage_check.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stage_bytes.h"
+#include "world/stage_bytes.h"
 #include "model/grid.h"
 #include "support/case_name.h"
 

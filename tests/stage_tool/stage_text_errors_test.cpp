@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "stage_fixtures.h"
-#include "stage_text.h"
+#include "stage/stage_text.h"
 #include "support/case_name.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stage_text.h"
+#include "stage/stage_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "stage_commands.h"
+#include "stage/stage_commands.h"
 #include "stage_fixtures.h"
 #include "support/shell_run.h"
 #include "support/temp_folder.h"

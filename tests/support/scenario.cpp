@@ -4,12 +4,12 @@
 
 #include "app/game_loop.h"
 #include "render/frame_state.h"
-#include "support/stage_bytes.h"
+#include "world/stage_bytes.h"
 #include "world/stage_file.h"
 
 void Scenario::loadStage(const std::vector<int>& bytes, GameState state)
 {
-    auto in = stageStream(bytes);
+    auto in = stageStreamOf(StageBytes(bytes.begin(), bytes.end()));
     ASSERT_TRUE(loadStageValues(game.grid, in, true));
     rebuildStage(game.grid, game.ball, game.goalMarker);
     game.goalTimer = 0;

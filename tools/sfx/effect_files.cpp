@@ -1,13 +1,13 @@
-#include "effect_files.h"
+#include "sfx/effect_files.h"
 
 #include <fstream>
 #include <system_error>
 
 #include "sound/sound.h"
-#include "fixed_point.h"
-#include "scramble.h"
-#include "sfx_synth.h"
-#include "wav_writer.h"
+#include "sfx/fixed_point.h"
+#include "sfx/scramble.h"
+#include "sfx/sfx_synth.h"
+#include "sfx/wav_writer.h"
 
 std::vector<uint8_t> effectFileBytes(SoundEffect effect)
 {

@@ -1,4 +1,4 @@
-#include "envelope.h"
+#include "sfx/envelope.h"
 
 #include <algorithm>
 

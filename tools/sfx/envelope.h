@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixed_point.h"
+#include "sfx/fixed_point.h"
 
 // A rise from silence, a hold at full level, then an exponential decay whose
 // time constant (the time to fall to about 37 %) is given in samples; no

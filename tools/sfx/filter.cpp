@@ -1,8 +1,8 @@
-#include "filter.h"
+#include "sfx/filter.h"
 
 #include <algorithm>
 
-#include "oscillator.h"
+#include "sfx/oscillator.h"
 
 namespace {
 

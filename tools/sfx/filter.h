@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixed_point.h"
+#include "sfx/fixed_point.h"
 
 // Smooths away what lies well above the cutoff (one pole, 6 dB per octave).
 void lowPass(Signal& signal, int cutoffHz);

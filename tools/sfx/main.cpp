@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "effect_files.h"
+#include "sfx/effect_files.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "mixing.h"
+#include "sfx/mixing.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fixed_point.h"
+#include "sfx/fixed_point.h"
 
 // Adds a voice, scaled by a Q16 gain, starting at the given sample; the part
 // that runs past the end of the mix is cut.

@@ -1,4 +1,4 @@
-#include "noise.h"
+#include "sfx/noise.h"
 
 uint32_t NoiseSource::next()
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fixed_point.h"
+#include "sfx/fixed_point.h"
 
 // A xorshift generator with a fixed seed: the same numbers on every machine.
 class NoiseSource {

@@ -1,4 +1,4 @@
-#include "oscillator.h"
+#include "sfx/oscillator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fixed_point.h"
+#include "sfx/fixed_point.h"
 
 // A full cycle of phase is 2^32, so a 32-bit phase wraps exactly once per
 // period.

@@ -1,4 +1,4 @@
-#include "scramble.h"
+#include "sfx/scramble.h"
 
 void scramble(std::vector<uint8_t>& bytes, uint8_t key)
 {

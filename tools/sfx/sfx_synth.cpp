@@ -1,11 +1,11 @@
-#include "sfx_synth.h"
+#include "sfx/sfx_synth.h"
 
-#include "envelope.h"
-#include "filter.h"
-#include "fixed_point.h"
-#include "mixing.h"
-#include "noise.h"
-#include "oscillator.h"
+#include "sfx/envelope.h"
+#include "sfx/filter.h"
+#include "sfx/fixed_point.h"
+#include "sfx/mixing.h"
+#include "sfx/noise.h"
+#include "sfx/oscillator.h"
 
 namespace {
 

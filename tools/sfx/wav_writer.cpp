@@ -1,4 +1,4 @@
-#include "wav_writer.h"
+#include "sfx/wav_writer.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "sim_command.h"
+#include "sim/sim_command.h"
 
 int main(int argc, char** argv)
 {

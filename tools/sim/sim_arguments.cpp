@@ -1,4 +1,4 @@
-#include "sim_arguments.h"
+#include "sim/sim_arguments.h"
 
 #include <array>
 #include <string_view>

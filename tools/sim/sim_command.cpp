@@ -1,4 +1,4 @@
-#include "sim_command.h"
+#include "sim/sim_command.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "sim_arguments.h"
-#include "sim_runner.h"
-#include "sim_script.h"
-#include "whole_number.h"
+#include "sim/sim_arguments.h"
+#include "sim/sim_runner.h"
+#include "sim/sim_script.h"
+#include "sim/whole_number.h"
 
 namespace {
 

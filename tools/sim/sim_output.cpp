@@ -1,4 +1,4 @@
-#include "sim_output.h"
+#include "sim/sim_output.h"
 
 #include <charconv>
 #include <cstdio>

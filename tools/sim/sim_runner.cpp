@@ -1,11 +1,11 @@
-#include "sim_runner.h"
+#include "sim/sim_runner.h"
 
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "headless/headless_platform.h"
 #include "render/frame_state.h"
-#include "sim_output.h"
+#include "sim/sim_output.h"
 
 namespace {
 

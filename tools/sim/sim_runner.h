@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_script.h"
+#include "sim/sim_script.h"
 
 struct Game;
 class HeadlessPlatform;

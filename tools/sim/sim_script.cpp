@@ -1,4 +1,4 @@
-#include "sim_script.h"
+#include "sim/sim_script.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/input.h"
-#include "whole_number.h"
+#include "sim/whole_number.h"
 
 namespace {
 

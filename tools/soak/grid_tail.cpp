@@ -1,4 +1,4 @@
-#include "grid_tail.h"
+#include "soak/grid_tail.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "input_alphabet.h"
+#include "soak/input_alphabet.h"
 
 #include <array>
 

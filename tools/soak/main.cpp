@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "soak_command.h"
+#include "soak/soak_command.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
-#include "random_events.h"
+#include "soak/random_events.h"
 
-#include "input_alphabet.h"
+#include "soak/input_alphabet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "random_stage.h"
+#include "soak/random_stage.h"
 
 #include <algorithm>
 #include <array>

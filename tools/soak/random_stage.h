@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "random_events.h"
+#include "soak/random_events.h"
 
 // A stage file the game accepts (dimensions 1 or more, at most 64000 cells,
 // the goal inside the grid) of random shape, mostly small, now and then

@@ -1,4 +1,4 @@
-#include "script_text.h"
+#include "soak/script_text.h"
 
 #include <string_view>
 

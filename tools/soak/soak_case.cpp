@@ -1,16 +1,16 @@
-#include "soak_case.h"
+#include "soak/soak_case.h"
 
 #include <fstream>
 
 #include "model/game.h"
 #include "app/game_loop.h"
-#include "grid_tail.h"
-#include "input_alphabet.h"
-#include "invariants.h"
+#include "soak/grid_tail.h"
+#include "soak/input_alphabet.h"
+#include "soak/invariants.h"
 #include "headless/headless_platform.h"
 #include "render/frame_state.h"
-#include "script_text.h"
-#include "sim_runner.h"
+#include "soak/script_text.h"
+#include "sim/sim_runner.h"
 
 namespace {
 

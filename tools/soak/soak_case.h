@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sim_script.h"
+#include "sim/sim_script.h"
 #include "model/grid.h"
-#include "world_motion.h"
+#include "soak/world_motion.h"
 
 struct Game;
 class HeadlessPlatform;

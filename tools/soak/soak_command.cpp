@@ -1,15 +1,15 @@
-#include "soak_command.h"
+#include "soak/soak_command.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 
-#include "random_events.h"
-#include "random_stage.h"
-#include "soak_case.h"
-#include "stage_collection.h"
-#include "whole_number.h"
+#include "soak/random_events.h"
+#include "soak/random_stage.h"
+#include "soak/soak_case.h"
+#include "soak/stage_collection.h"
+#include "sim/whole_number.h"
 #include "model/grid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stage_collection.h"
+#include "soak/stage_collection.h"
 
 #include <algorithm>
 #include <fstream>

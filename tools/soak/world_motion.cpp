@@ -1,4 +1,4 @@
-#include "world_motion.h"
+#include "soak/world_motion.h"
 
 #include <cstddef>
 

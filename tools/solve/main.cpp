@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "solve_tool.h"
+#include "solve/solve_tool.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "solve_arguments.h"
+#include "solve/solve_arguments.h"
 
 #include <charconv>
 #include <sstream>

@@ -1,9 +1,9 @@
-#include "solve_report.h"
+#include "solve/solve_report.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "sim_output.h"
+#include "sim/sim_output.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "solve_tool.h"
+#include "solve/solve_tool.h"
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 
-#include "solve_arguments.h"
-#include "solve_report.h"
-#include "sim_output.h"
-#include "stage_input.h"
+#include "solve/solve_arguments.h"
+#include "solve/solve_report.h"
+#include "sim/sim_output.h"
+#include "solve/stage_input.h"
 #include "solver/solution_replay.h"
 #include "solver/stage_player.h"
 

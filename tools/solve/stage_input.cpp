@@ -1,7 +1,7 @@
-#include "stage_input.h"
+#include "solve/stage_input.h"
 
-#include "stage_text.h"
-#include "tool_files.h"
+#include "stage/stage_text.h"
+#include "stage/tool_files.h"
 
 namespace {
 

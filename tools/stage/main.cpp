@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "stage_commands.h"
+#include "stage/stage_commands.h"
 
 int main(int argc, char** argv)
 {

@@ -1,9 +1,9 @@
-#include "stage_check.h"
+#include "stage/stage_check.h"
 
 #include <cstdint>
 #include <istream>
 
-#include "stage_wording.h"
+#include "stage/stage_wording.h"
 #include "model/grid.h"
 #include "world/stage_file.h"
 

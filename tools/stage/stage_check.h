@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "stage_bytes.h"
+#include "world/stage_bytes.h"
 
 enum class FindingKind {
     Refusal,  // the game will not build the stage

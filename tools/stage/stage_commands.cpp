@@ -1,10 +1,10 @@
-#include "stage_commands.h"
+#include "stage/stage_commands.h"
 
 #include <algorithm>
 
-#include "stage_check.h"
-#include "stage_text.h"
-#include "tool_files.h"
+#include "stage/stage_check.h"
+#include "stage/stage_text.h"
+#include "stage/tool_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "stage_bytes.h"
+#include "world/stage_bytes.h"
 #include "world/stage_file.h"
 
 // The text form of a stage: a header ("size X Y Z", optionally "start X Y Z"

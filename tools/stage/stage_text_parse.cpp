@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "stage_text.h"
-#include "stage_wording.h"
+#include "stage/stage_text.h"
+#include "stage/stage_wording.h"
 #include "model/grid.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "stage_check.h"
-#include "stage_text.h"
+#include "stage/stage_check.h"
+#include "stage/stage_text.h"
 #include "model/grid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stage_wording.h"
+#include "stage/stage_wording.h"
 
 std::string dimsText(const GridDims& dims)
 {

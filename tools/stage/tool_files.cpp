@@ -1,4 +1,4 @@
-#include "tool_files.h"
+#include "stage/tool_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "stage_bytes.h"
+#include "world/stage_bytes.h"
 
 // No stage, text or bytes, comes near this; a larger input (or a device
 // that never ends) is refused rather than read into memory.

@@ -3,7 +3,7 @@
 #include "model/ball.h"
 #include "model/goal_marker.h"
 #include "support/case_name.h"
-#include "support/stage_bytes.h"
+#include "world/stage_bytes.h"
 #include "world/stage_file.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct LoadedStage {
 };
 
 // 2x1x2: an empty cell and the goal on top, two plain blocks below.
-std::istringstream smallStage() { return stageStream({2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1}); }
+std::istringstream smallStage() { return stageStreamOf({2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1}); }
 
 TEST(StageFile, BuildsTheTwoByOneByTwoExample)
 {
@@ -47,7 +47,7 @@ TEST(StageFile, MapsEachTypeValueToItsKind)
 {
     LoadedStage s;
     // 7x1x1, goal at x = 6; types 0..4, then 7, then 255.
-    ASSERT_TRUE(s.load(stageStream({7, 1, 1, 0, 0, 0, 6, 0, 0, 0, 1, 2, 3, 4, 7, 255})));
+    ASSERT_TRUE(s.load(stageStreamOf({7, 1, 1, 0, 0, 0, 6, 0, 0, 0, 1, 2, 3, 4, 7, 255})));
     const auto& c = s.grid.cells;
     EXPECT_EQ(c[0].occupied, 0);
     EXPECT_EQ(c[1].occupied, 1);
@@ -64,7 +64,7 @@ TEST(StageFile, MapsEachTypeValueToItsKind)
 TEST(StageFile, ATypeAtTheGoalAddsItsFieldsToTheGoalCell)
 {
     LoadedStage s;
-    ASSERT_TRUE(s.load(stageStream({1, 1, 1, 0, 0, 0, 0, 0, 0, 2})));
+    ASSERT_TRUE(s.load(stageStreamOf({1, 1, 1, 0, 0, 0, 0, 0, 0, 2})));
     EXPECT_EQ(s.grid.cells[0].ghost, 1);
     EXPECT_EQ(s.grid.cells[0].hitsLeft, 2);
 }
@@ -74,7 +74,7 @@ TEST(StageFile, IgnoresTrailingBytes)
     LoadedStage plain;
     LoadedStage trailing;
     ASSERT_TRUE(plain.load(smallStage()));
-    ASSERT_TRUE(trailing.load(stageStream({2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 4, 4, 9})));
+    ASSERT_TRUE(trailing.load(stageStreamOf({2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 4, 4, 9})));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(trailing.grid.stageTypes[i], plain.grid.stageTypes[i]);
         EXPECT_EQ(trailing.grid.cells[i].occupied, plain.grid.cells[i].occupied);
@@ -85,7 +85,7 @@ TEST(StageFile, ReadsMissingTypeBytesAsMinusOneAndLeavesThoseCellsEmpty)
 {
     LoadedStage s;
     s.grid.stageTypes[3] = 1;
-    ASSERT_TRUE(s.load(stageStream({2, 1, 2, 0, 0, 0, 1, 0, 0, 1})));  // 1 of 4 type bytes
+    ASSERT_TRUE(s.load(stageStreamOf({2, 1, 2, 0, 0, 0, 1, 0, 0, 1})));  // 1 of 4 type bytes
     EXPECT_EQ(s.grid.stageTypes[0], 1);
     for (int n = 1; n < 4; ++n) {
         EXPECT_EQ(s.grid.stageTypes[n], -1) << n;
@@ -98,13 +98,13 @@ TEST(StageFile, ReadsMissingTypeBytesAsMinusOneAndLeavesThoseCellsEmpty)
 TEST(StageFile, AcceptsAStartOutsideTheGrid)
 {
     LoadedStage s;
-    ASSERT_TRUE(s.load(stageStream({1, 1, 1, 200, 0, 255, 0, 0, 0, 0})));
+    ASSERT_TRUE(s.load(stageStreamOf({1, 1, 1, 200, 0, 255, 0, 0, 0, 0})));
     EXPECT_EQ(s.ball.position, (Vec3f{400, 0, 510}));
 }
 
 struct RefusalCase {
     const char* name;
-    std::vector<int> bytes;
+    StageBytes bytes;
     StageRefusal refusal;
 };
 
@@ -115,14 +115,14 @@ class RefusedStages : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedStages, AreReportedAndLeaveTheCurrentStageUntouched)
 {
     const RefusalCase& c = GetParam();
-    auto header = stageStream(c.bytes);
+    auto header = stageStreamOf(c.bytes);
     EXPECT_EQ(checkStageHeader(readStageHeader(header)), c.refusal);
 
     LoadedStage s;
     ASSERT_TRUE(s.load(smallStage()));
     s.grid.cells[0].centre.x = 0.5f;  // a block in motion, which a refusal must not reset
     const LoadedStage before = s;
-    auto in = stageStream(c.bytes);
+    auto in = stageStreamOf(c.bytes);
     EXPECT_FALSE(loadStageValues(s.grid, in, true));
     EXPECT_EQ(s.grid.dims.dimX, before.grid.dims.dimX);
     EXPECT_EQ(s.grid.dims.dimZ, before.grid.dims.dimZ);
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, RefusedStages,
 
 TEST(StageFile, AcceptsTheLargestGrid)
 {
-    auto in = stageStream({40, 40, 40, 0, 0, 0, 39, 39, 39});
+    auto in = stageStreamOf({40, 40, 40, 0, 0, 0, 39, 39, 39});
     EXPECT_EQ(checkStageHeader(readStageHeader(in)), StageRefusal::None);
 }
 
@@ -154,7 +154,7 @@ TEST(RebuildStage, ReturnsTheGridToItsStateRightAfterTheLoad)
 {
     LoadedStage s;
     // 3x1x2: a green block at (1, 0, 0) over plain floor, goal at (2, 0, 0).
-    ASSERT_TRUE(s.load(stageStream({3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 1, 1})));
+    ASSERT_TRUE(s.load(stageStreamOf({3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 3, 0, 1, 1, 1})));
     // Play: the block slid to x = 0, then the goal moved.
     Cell& green = s.grid.cells[1];
     green.centre.x = 1.3f;
@@ -181,7 +181,7 @@ TEST(LoadStageValues, ClearsTheOldRegionOnlyWhenAsked)
     // The old stage has blocks in records 4 and 5, past the new 2x1x2 grid.
     for (bool clear : {false, true}) {
         LoadedStage s;
-        ASSERT_TRUE(s.load(stageStream({6, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1})));
+        ASSERT_TRUE(s.load(stageStreamOf({6, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1})));
         auto in = smallStage();
         ASSERT_TRUE(loadStageValues(s.grid, in, clear));
         EXPECT_EQ(s.grid.cells[5].occupied, clear ? 0 : 1);
