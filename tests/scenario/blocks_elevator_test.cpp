@@ -65,6 +65,24 @@ TEST(ElevatorInPlay, LeftByTheBallMidwayItFinishesTheCellThenSinksBackToItsRest)
     EXPECT_EQ(s.elevator().centre.z, 10.0f);
 }
 
+// The elevator rises under the ball from the tick it lands; a walk key held
+// on it ends the walk at once, so the ball rides up instead of walking off.
+TEST(ElevatorInPlay, AWalkKeyHeldOnTheRisingElevatorDoesNotWalkTheBallOff)
+{
+    Scenario s;
+    // 2 x 1 x 6: the ball drops onto the elevator at (0, 0, 3), which stands
+    // on a plain block; the floor at x 1 lies in the bottom layer.
+    s.loadStage({2, 1, 6, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 1, 1});
+    s.tick(14);
+    onKeyDown(s.game, 'a');  // +x in the starting view
+    s.tick(30);
+    onKeyUp(s.game, 'a');
+    s.tick(100);
+    EXPECT_EQ(s.game.ball.position.x, 0.0f);
+    EXPECT_EQ(s.cell(0, 0, 1).elevator, 1) << "the elevator has risen to the second layer";
+    EXPECT_NEAR(s.game.ball.position.z, 0.5f, 0.1f);
+}
+
 class ElevatorCarryingInPlay : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(ElevatorCarryingInPlay, TheLoadArrivesWithItsKindAndCount)

@@ -106,7 +106,7 @@ TEST_P(FinishingAWalk, SettlesOnTheCentreOrKeepsWalking)
     s.game.keyReleased = 1;
     c.prepare(s);
     ballPhase(s.game);
-    EXPECT_EQ(s.game.moveDir, c.settles ? 0 : 4);
+    EXPECT_EQ(s.game.moveDir, c.settles ? kMoveNone : kMovePlusX);
     EXPECT_EQ(s.game.keyReleased, c.settles ? 0 : 1);
     EXPECT_EQ(s.game.pushBlocked, 0);
     // The step's contact with the floor bends the velocity a little.
@@ -135,6 +135,23 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    false, 0.05f}),
     caseName);
+
+// Settling over an empty cell places the ball at the rest height on it and
+// stops only the walk: the ball goes on falling at the speed it had.
+TEST(FinishingAWalk, KeepsTheVerticalSpeedWhenItSettles)
+{
+    Scenario s;
+    s.loadStage(stageRows({"..", "..", "##"}));
+    s.game.ball.position = {0.05f, 0, 0.3f};
+    s.game.ball.velocity = {0.05f, 0, 0.3f};
+    s.game.moveDir = kMovePlusX;
+    s.game.keyReleased = 1;
+    ballPhase(s.game);
+    ASSERT_EQ(s.game.keyReleased, 0) << "the walk settled";
+    const float fallSpeed = 0.3f + 0.02f;  // with this tick's gravity
+    EXPECT_EQ(s.game.ball.velocity, (Vec3f{0, 0, fallSpeed}));
+    EXPECT_EQ(s.game.ball.position, (Vec3f{0, 0, 0.5f + fallSpeed}));
+}
 
 // The walk's last release with nothing below the ball: a settle there would
 // have no block to take the rest height from.
@@ -215,6 +232,38 @@ TEST(GoalCapture, TakesPrecedenceOverTheWorldBound)
     EXPECT_EQ(s.game.ball.position, (Vec3f{102, 0, 0}));
     EXPECT_EQ(s.platform.playedSounds, std::vector<SoundEffect>{SoundEffect::Goal});
 }
+
+struct CaptureCase {
+    const char* name;
+    float offset;  // from the goal point along x once the ball has stepped
+    bool captured;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
+
+class GoalCaptureDistance : public ::testing::TestWithParam<CaptureCase> {};
+
+// The squared distance must fall below 0.3: 0.54 away gives 0.2916, 0.55
+// away 0.3025.
+TEST_P(GoalCaptureDistance, CatchesTheBallOnlyCloserThanTheCaptureDistance)
+{
+    const CaptureCase& c = GetParam();
+    Scenario s;
+    s.loadStage(stageRows({"...", "..."}, {0, 0, 0}, std::array<int, 3>{1, 0, 0}));
+    const Vec3f goal = s.game.goalMarker.position;
+    // Falling from rest, gravity moves the ball 0.02 down in its step.
+    s.game.ball.position = goal + Vec3f{c.offset, 0, -0.02f};
+    ballPhase(s.game);
+    EXPECT_EQ(s.game.goalTimer, c.captured ? 1 : 0);
+    const Vec3f stepped = goal + Vec3f{c.offset, 0, 0};
+    EXPECT_EQ(s.game.ball.position, c.captured ? goal : stepped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, GoalCaptureDistance,
+                         ::testing::Values(CaptureCase{"JustInside", 0.54f, true},
+                                           CaptureCase{"JustOutside", 0.55f, false},
+                                           CaptureCase{"JustInsideOnTheOtherSide", -0.54f, true}),
+                         caseName);
 
 TEST(HaltBall, StopsBothBallsAndDropsEveryRequest)
 {

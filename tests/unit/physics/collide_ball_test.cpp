@@ -144,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         StrikeCase{.name = "PlainBlockFromTheSide", .layers = {"..", ".#", "##"}, .sounds = {Stop}},
         StrikeCase{.name = "SlowTouchIsNoStrike", .layers = {"..", ".#", "##"}, .sounds = {},
                    .position = {0.48f, 0, 2.45f}, .velocity = {0.05f, 0, 0}},
+        // A strike needs the ball to move into the face faster than 0.1.
+        StrikeCase{.name = "GlancingRedIsNoStrike", .layers = {"..", ".r", "##"}, .sounds = {}, .hitsLeft = 2,
+                   .position = {0.45f, 0, 2.45f}, .velocity = {0.08f, 0, 0}},
+        StrikeCase{.name = "RedJustFastEnough", .layers = {"..", ".r", "##"}, .sounds = {Red1}, .hitsLeft = 1,
+                   .position = {0.41f, 0, 2.45f}, .velocity = {0.12f, 0, 0}},
         StrikeCase{.name = "JustWithinGroundTolerance", .layers = {"..", ".#", "##"}, .sounds = {Stop},
                    .position = {0.4f, 0, 2.41f}},
         StrikeCase{.name = "TooHighAboveTheFloor", .layers = {"..", ".#", "##"}, .sounds = {},
