@@ -17,8 +17,15 @@ Vec3f normalise(Vec3f v)
     return inverse * v;
 }
 
-Vec3f rotateAboutAxis(Vec3f v, Vec3f axis, float angle)
+Rotation rotationAbout(Vec3f axis, float angle)
 {
+    return {axis, static_cast<float>(std::cos(static_cast<double>(angle))),
+            static_cast<float>(std::sin(static_cast<double>(angle)))};
+}
+
+Vec3f rotate(Vec3f v, const Rotation& rotation)
+{
+    const Vec3f axis = rotation.axis;
     const float d = static_cast<float>(
         static_cast<double>(axis.x) * v.x + static_cast<double>(axis.y) * v.y + static_cast<double>(axis.z) * v.z);
     const auto crossComponent = [](float a1, float b2, float a2, float b1) {
@@ -26,11 +33,10 @@ Vec3f rotateAboutAxis(Vec3f v, Vec3f axis, float angle)
     };
     const Vec3f c{crossComponent(axis.y, v.z, axis.z, v.y), crossComponent(axis.z, v.x, axis.x, v.z),
                   crossComponent(axis.x, v.y, axis.y, v.x)};
-    const float cosAngle = static_cast<float>(std::cos(static_cast<double>(angle)));
-    const float sinAngle = static_cast<float>(std::sin(static_cast<double>(angle)));
-    const double k = (1.0 - cosAngle) * d;
+    const double k = (1.0 - rotation.cosAngle) * d;
     const auto component = [&](float a, float vi, float ci) {
-        return static_cast<float>(a * k + static_cast<double>(vi) * cosAngle + static_cast<double>(ci) * sinAngle);
+        return static_cast<float>(a * k + static_cast<double>(vi) * rotation.cosAngle +
+                                  static_cast<double>(ci) * rotation.sinAngle);
     };
     return {component(axis.x, v.x, c.x), component(axis.y, v.y, c.y), component(axis.z, v.z, c.z)};
 }

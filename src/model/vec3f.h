@@ -23,9 +23,23 @@ inline float dot(Vec3f a, Vec3f b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 // v scaled to length 1; the zero vector stays zero.
 Vec3f normalise(Vec3f v);
 
-// v turned right-handedly about axis by angle (radians); the axis is used as
+// A turn about an axis with its cosine and sine taken once, for turning many
+// points by the same angle.
+struct Rotation {
+    Vec3f axis;
+    float cosAngle = 1.0f;
+    float sinAngle = 0.0f;
+};
+
+// The right-handed turn about axis by angle (radians); the axis is used as
 // given, not normalised.
-Vec3f rotateAboutAxis(Vec3f v, Vec3f axis, float angle);
+Rotation rotationAbout(Vec3f axis, float angle);
+
+// v turned by the rotation.
+Vec3f rotate(Vec3f v, const Rotation& rotation);
+
+// v turned right-handedly about axis by angle (radians).
+inline Vec3f rotateAboutAxis(Vec3f v, Vec3f axis, float angle) { return rotate(v, rotationAbout(axis, angle)); }
 
 // The grid vertex (odd coordinates) of the cell containing p on p's side of
 // that cell's centre, using the same truncation toward zero as cellIndexAt.

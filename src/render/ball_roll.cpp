@@ -81,8 +81,9 @@ void rollTemplate(BallMesh& mesh, float dx, float dy)
     }
     const Vec3f back{-dx / dist, -dy / dist, 0.0f};
     const Vec3f rollAxis = rotateAboutAxis(back, {0.0f, 0.0f, 1.0f}, kQuarterTurn);
+    const Rotation roll = rotationAbout(rollAxis, dist);
     for (int v = 0; v < BallMesh::ringCount * BallMesh::pointsPerRing; ++v) {
-        storeVertex(mesh.templateVertices, v, rotateAboutAxis(vertexAt(mesh.templateVertices, v), rollAxis, dist));
+        storeVertex(mesh.templateVertices, v, rotate(vertexAt(mesh.templateVertices, v), roll));
     }
 }
 

@@ -4,9 +4,9 @@
 
 void updateStarPoints(GoalMarker& marker)
 {
-    constexpr Vec3f kVertical{0.0f, 0.0f, 1.0f};
+    const Rotation spin = rotationAbout({0.0f, 0.0f, 1.0f}, marker.spinAngle);
     for (size_t k = 0; k < starTemplate.size(); ++k) {
-        const Vec3f point = rotateAboutAxis(starTemplate[k], kVertical, marker.spinAngle) + marker.position;
+        const Vec3f point = rotate(starTemplate[k], spin) + marker.position;
         marker.vertices[3 * k] = point.x;
         marker.vertices[3 * k + 1] = point.y;
         marker.vertices[3 * k + 2] = point.z;
