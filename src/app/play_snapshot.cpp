@@ -62,6 +62,7 @@ void PlaySnapshot::restore(Game& game, const std::vector<Cell>& built) const
     for (const auto& [index, cell] : changedCells_) {
         game.grid.cells[static_cast<size_t>(index)] = cell;
     }
+    noteCellsWritten(game.grid, static_cast<int64_t>(built.size()));
     game.ball = ball_;
     game.candidateBall = candidateBall_;
     game.goalMarker.position = goalPoint_;

@@ -4,18 +4,21 @@
 
 #include "model/game.h"
 
+// Only marked records can be elevators or sliding blocks; a marked record
+// found idle loses its mark. An elevator crossing downward lands in a larger
+// index, marked on its way, and is stepped again from there in this same
+// pass, as in a sweep over every record.
 void blockPass(Game& game, const GroundContact& contact)
 {
-    const int64_t count = cellCount(game.grid.dims);
-    for (int64_t index = 0; index < count; ++index) {
-        const Cell& cell = game.grid.cells[static_cast<size_t>(index)];
-        if (cell.occupied == 0) {
+    Grid& grid = game.grid;
+    const int64_t count = cellCount(grid.dims);
+    for (int64_t index = grid.movingMarks.next(0, count); index < count;
+         index = grid.movingMarks.next(index + 1, count)) {
+        const Cell& cell = grid.cells[static_cast<size_t>(index)];
+        if (cell.occupied == 0 || (cell.elevator == 0 && cell.slideDir <= 0)) {
+            grid.movingMarks.clear(index);
             continue;
         }
-        // Each step starts by leaving alone a cell that is no elevator, or
-        // not sliding; testing that here saves a call for most blocks of a
-        // large grid. An elevator crossing downward lands in a larger index
-        // and is stepped again from there in this same pass.
         const auto at = static_cast<int32_t>(index);
         if (cell.elevator != 0) {
             elevatorStep(game, at, contact.onGround, contact.belowCell);

@@ -16,33 +16,6 @@ bool isFixedBlock(const Cell& cell)
     return cell.occupied == 1 && cell.falls == 0;
 }
 
-// The first occupied layer below iz, or the grid's depth when there is none.
-int32_t lowerStop(const Column& column, int32_t iz, int32_t depth)
-{
-    for (int32_t k = iz + 1; k < depth; ++k) {
-        if (column.at(k).occupied == 1) {
-            return k;
-        }
-    }
-    return depth;
-}
-
-// The first occupied layer from two above iz upward, or -1 when there is
-// none. Above layer 2 there is no search: the stop is taken two layers up,
-// which leaves such an elevator at its top.
-int32_t upperStop(const Column& column, int32_t iz)
-{
-    if (iz < 2) {
-        return iz - 2;
-    }
-    for (int32_t k = iz - 2; k >= 0; --k) {
-        if (column.at(k).occupied == 1) {
-            return k;
-        }
-    }
-    return -1;
-}
-
 // The record of the ball's cell when the ball stands on this elevator and
 // its cell lies in the elevator's column; nullptr when it does not ride.
 Cell* riderCell(Game& game, int32_t index, const Cell& lift, int onGround, int32_t belowCell)
@@ -80,14 +53,18 @@ private:
     int32_t lowerStopLayer() const
     {
         if (!lower_) {
-            lower_ = lowerStop(column_, iz_, game_.grid.dims.dimZ);
+            lower_ = occupiedLayerBelow(game_.grid, lift_.ix, lift_.iy, iz_ + 1);
         }
         return *lower_;
     }
+    // The first occupied layer from two above on upward, or -1 when there is
+    // none. Above layer 2 there is no search: the stop is taken two layers
+    // up, which leaves such an elevator at its top.
+    int32_t upperStop() const { return iz_ < 2 ? iz_ - 2 : occupiedLayerAbove(game_.grid, lift_.ix, lift_.iy, iz_ - 2); }
     int32_t upperStopLayer() const
     {
         if (!upper_) {
-            upper_ = upperStop(column_, iz_);
+            upper_ = upperStop();
         }
         return *upper_;
     }

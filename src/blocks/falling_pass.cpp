@@ -74,20 +74,24 @@ void fallStep(Game& game, Column& column, int32_t iz)
 // Each column from the bottom layer up, so that a block crossing into the
 // cell below is not moved again in this tick and the block above it already
 // finds its old cell empty. A fall touches nothing outside its own column,
-// so the columns are interleaved layer by layer: the pass then walks the
-// records in memory order, and on a large grid the walk is most of its cost.
+// so the columns are interleaved layer by layer, and within a layer only the
+// marked records can be falling; a marked record found at rest loses its
+// mark.
 void fallingPass(Game& game)
 {
-    const GridDims dims = game.grid.dims;
-    const int64_t layerSize = static_cast<int64_t>(dims.dimX) * dims.dimY;
-    for (int32_t iz = dims.dimZ - 1; iz >= 0; --iz) {
-        const int64_t first = layerSize * iz;
-        for (int64_t index = first; index < first + layerSize; ++index) {
-            const Cell& cell = game.grid.cells[static_cast<size_t>(index)];
-            if (isFalling(cell)) {
-                Column column(game.grid, cell.ix, cell.iy);
-                fallStep(game, column, iz);
+    Grid& grid = game.grid;
+    const int64_t layerSize = static_cast<int64_t>(grid.dims.dimX) * grid.dims.dimY;
+    for (int32_t iz = grid.dims.dimZ - 1; iz >= 0; --iz) {
+        const int64_t end = layerSize * (iz + 1);
+        for (int64_t index = grid.fallingMarks.next(layerSize * iz, end); index < end;
+             index = grid.fallingMarks.next(index + 1, end)) {
+            const Cell& cell = grid.cells[static_cast<size_t>(index)];
+            if (!isFalling(cell)) {
+                grid.fallingMarks.clear(index);
+                continue;
             }
+            Column column(grid, cell.ix, cell.iy);
+            fallStep(game, column, iz);
         }
     }
 }

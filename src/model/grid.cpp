@@ -1,5 +1,6 @@
 #include "model/grid.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/truncation.h"
@@ -19,9 +20,31 @@ Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz)
     return {static_cast<float>(2 * ix), static_cast<float>(2 * iy), static_cast<float>(2 * iz)};
 }
 
-void writeResetValues(Cell& cell, int32_t ix, int32_t iy, int32_t iz)
+int64_t columnStart(const Grid& grid, int32_t ix, int32_t iy)
 {
-    cell.occupied = 0;
+    return (ix + static_cast<int64_t>(grid.dims.dimX) * iy) * grid.dims.dimZ;
+}
+
+// Writes a record's occupied and, for a record of the grid, its bit.
+void setOccupied(Grid& grid, int64_t index, int32_t occupied)
+{
+    grid.cells[static_cast<size_t>(index)].occupied = occupied;
+    if (index >= cellCount(grid.dims)) {
+        return;
+    }
+    const int64_t layerSize = static_cast<int64_t>(grid.dims.dimX) * grid.dims.dimY;
+    const int64_t bit = (index % layerSize) * grid.dims.dimZ + index / layerSize;
+    if (occupied == 1) {
+        grid.columnOccupancy.set(bit);
+    } else {
+        grid.columnOccupancy.clear(bit);
+    }
+}
+
+void writeResetValues(Grid& grid, int64_t index, int32_t ix, int32_t iy, int32_t iz)
+{
+    setOccupied(grid, index, 0);
+    Cell& cell = grid.cells[static_cast<size_t>(index)];
     cell.centre = gridCentre(ix, iy, iz);
     cell.fallState = -1;
     cell.slideDir = kSlideAtRest;
@@ -37,6 +60,16 @@ void writeResetValues(Cell& cell, int32_t ix, int32_t iy, int32_t iz)
 Cell& cellAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
     return grid.cells[static_cast<size_t>(cellIndex(grid.dims, ix, iy, iz))];
+}
+
+// A record that becomes a block: occupied, and it may start moving from now
+// on.
+Cell& madeBlockAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
+{
+    const int32_t index = cellIndex(grid.dims, ix, iy, iz);
+    markMotion(grid, index);
+    setOccupied(grid, index, 1);
+    return grid.cells[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -65,9 +98,39 @@ int32_t cellIndexAt(const Grid& grid, Vec3f position)
     return cellIndex(grid.dims, kx, ky, kz);
 }
 
+void markMotion(Grid& grid, int32_t index)
+{
+    grid.movingMarks.set(index);
+    grid.fallingMarks.set(index);
+}
+
+void noteCellsWritten(Grid& grid, int64_t count)
+{
+    grid.movingMarks.setAll();
+    grid.fallingMarks.setAll();
+    for (int64_t index = 0; index < count; ++index) {
+        setOccupied(grid, index, grid.cells[static_cast<size_t>(index)].occupied);
+    }
+}
+
+int32_t occupiedLayerBelow(const Grid& grid, int32_t ix, int32_t iy, int32_t from)
+{
+    const int64_t start = columnStart(grid, ix, iy);
+    const int64_t end = start + grid.dims.dimZ;
+    return static_cast<int32_t>(grid.columnOccupancy.next(start + std::max(from, 0), end) - start);
+}
+
+int32_t occupiedLayerAbove(const Grid& grid, int32_t ix, int32_t iy, int32_t from)
+{
+    const int64_t start = columnStart(grid, ix, iy);
+    const int32_t last = std::min(from, grid.dims.dimZ - 1);
+    return static_cast<int32_t>(grid.columnOccupancy.previous(start + last, start) - start);
+}
+
 void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ)
 {
     grid.dims = {dimX, dimY, dimZ};
+    grid.columnOccupancy.clearAll();
     for (int32_t iz = 0; iz < dimZ; ++iz) {
         for (int32_t iy = 0; iy < dimY; ++iy) {
             for (int32_t ix = 0; ix < dimX; ++ix) {
@@ -84,13 +147,17 @@ void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ)
 
 void resetCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
-    writeResetValues(cellAt(grid, ix, iy, iz), ix, iy, iz);
+    writeResetValues(grid, cellIndex(grid.dims, ix, iy, iz), ix, iy, iz);
+}
+
+void makePlainBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
+{
+    setOccupied(grid, cellIndex(grid.dims, ix, iy, iz), 1);
 }
 
 void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
-    Cell& cell = cellAt(grid, ix, iy, iz);
-    cell.occupied = 1;
+    Cell& cell = madeBlockAt(grid, ix, iy, iz);
     cell.hitsLeft = 2;
     cell.falls = 1;
     cell.liftMark = 0;
@@ -98,8 +165,7 @@ void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 
 void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
-    Cell& cell = cellAt(grid, ix, iy, iz);
-    cell.occupied = 1;
+    Cell& cell = madeBlockAt(grid, ix, iy, iz);
     cell.pushable = 1;
     cell.falls = 1;
     cell.liftMark = 0;
@@ -107,16 +173,14 @@ void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 
 void makeGoalCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
-    Cell& cell = cellAt(grid, ix, iy, iz);
-    cell.occupied = 1;
+    Cell& cell = madeBlockAt(grid, ix, iy, iz);
     cell.falls = 1;
     cell.ghost = 1;
 }
 
 void makeBlueBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
-    Cell& cell = cellAt(grid, ix, iy, iz);
-    cell.occupied = 1;
+    Cell& cell = madeBlockAt(grid, ix, iy, iz);
     cell.elevator = 1;
     cell.liftMark = 0;
     cell.liftDir = 0;
@@ -132,7 +196,7 @@ void clearStageRegion(Grid& grid)
                 if (index < 0 || index >= kGridCapacity) {
                     continue;
                 }
-                writeResetValues(grid.cells[static_cast<size_t>(index)], ix, iy, iz);
+                writeResetValues(grid, index, ix, iy, iz);
             }
         }
     }

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/vec3f.h"
 #include "model/cell.h"
+#include "model/cell_marks.h"
+#include "model/vec3f.h"
 
 inline constexpr int kGridCapacity = 64000;
 
@@ -30,6 +31,14 @@ struct Grid {
     std::vector<int32_t> stageTypes = std::vector<int32_t>(kGridCapacity, 0);
     CellCoords stageStart;
     CellCoords stageGoal;
+    // The records the block pass and the falling pass may have to step:
+    // elevators and sliding blocks, and falling loose blocks.
+    CellMarks movingMarks{kGridCapacity};
+    CellMarks fallingMarks{kGridCapacity};
+    // Exactly the cells of the grid whose occupied is 1, column by column
+    // (bit (ix + dimX * iy) * dimZ + iz), written with the field itself: an
+    // elevator finds its column's stops without reading a record per layer.
+    CellMarks columnOccupancy{kGridCapacity};
 };
 
 // Number of cells of a grid with these dimensions; 0 when any is 0 or less.
@@ -49,8 +58,24 @@ inline int32_t cellIndex(const GridDims& dims, int32_t ix, int32_t iy, int32_t i
 // grid's low face.
 int32_t cellIndexAt(const Grid& grid, Vec3f position);
 
+// Marks a record whose motion fields were written for both block phases to
+// look at. Every write that can start a block moving goes through here or
+// through the make functions below, which mark the record themselves.
+void markMotion(Grid& grid, int32_t index);
+
+// After records [0, count) were written wholesale: marks them all for both
+// block phases and takes their occupancy into columnOccupancy.
+void noteCellsWritten(Grid& grid, int64_t count);
+
+// In column (ix, iy) of the grid: the first layer from `from` on toward the
+// bottom (growing iz) that holds a block, or dimZ; and the first from `from`
+// on toward the top, or -1.
+int32_t occupiedLayerBelow(const Grid& grid, int32_t ix, int32_t iy, int32_t from);
+int32_t occupiedLayerAbove(const Grid& grid, int32_t ix, int32_t iy, int32_t from);
+
 void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ);
 void resetCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+void makePlainBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeGoalCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz);

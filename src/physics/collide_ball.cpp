@@ -129,6 +129,7 @@ void breakRedBlock(Game& game, int32_t index)
             break;
         }
         loose.fallState = 1;
+        markMotion(game.grid, above);
         block.liftMark = -1;
     }
 }
@@ -241,6 +242,7 @@ void strikeGreenBlock(Game& game, int32_t index)
         return;
     }
     block.slideDir = pushDirection;
+    markMotion(game.grid, index);
     playGatedSound(game, game.greenGate, SoundEffect::Green);
 }
 

@@ -23,7 +23,7 @@ void applyStageType(Grid& grid, const Cell& cell, int32_t type)
 {
     switch (type) {
     case kPlainBlock:
-        grid.cells[static_cast<size_t>(cellIndex(grid.dims, cell.ix, cell.iy, cell.iz))].occupied = 1;
+        makePlainBlock(grid, cell.ix, cell.iy, cell.iz);
         break;
     case kRedBlock:
         makeRedBlock(grid, cell.ix, cell.iy, cell.iz);

@@ -65,6 +65,20 @@ TEST_F(Invariants, EachBrokenInvariantIsNamed)
         {"centre below its cell", [](Game& g) { g.grid.cells[4].centre.z -= 2.25f; }, "cell 4 (1, 0, 1): centre"},
         {"centre not finite", [nan](Game& g) { g.grid.cells[0].centre.z = nan; }, "centre is not finite"},
         {"record of another cell", [](Game& g) { g.grid.cells[3].ix = 1; }, "cell 3 (1, 0, 1): coordinates"},
+        {"block written past its occupancy bit", [](Game& g) { g.grid.cells[0].occupied = 1; },
+         "cell 0 (0, 0, 0): occupancy bit 0 disagrees with occupied 1"},
+        {"slide the block pass would miss",
+         [](Game& g) {
+             g.grid.movingMarks.clear(1);
+             g.grid.cells[1].slideDir = 1;
+         },
+         "cell 1 (1, 0, 0): moves but is not marked for the block pass"},
+        {"fall the falling pass would miss",
+         [](Game& g) {
+             g.grid.fallingMarks.clear(1);
+             g.grid.cells[1].fallState = 1;
+         },
+         "cell 1 (1, 0, 0): falls but is not marked for the falling pass"},
     };
     for (const BrokenWorld& broken : cases) {
         Scenario fresh;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "blocks/support.h"
 #include "model/game.h"
 
 namespace {
@@ -135,12 +136,35 @@ std::optional<std::string> cellViolation(const Cell& cell, const GridDims& dims,
     return strayCentre(cell);
 }
 
+// The bits the block phases read instead of the records: the column
+// occupancy must say exactly what the record says, and a record that moves
+// must carry its phase's mark, or that phase would pass it by.
+std::optional<std::string> staleBits(const Grid& grid, const Cell& cell, int64_t index)
+{
+    const bool occupancyBit = occupiedLayerBelow(grid, cell.ix, cell.iy, cell.iz) == cell.iz;
+    if (occupancyBit != (cell.occupied == 1)) {
+        return violation("occupancy bit ", occupancyBit, " disagrees with occupied ", cell.occupied);
+    }
+    const bool steppedByBlockPass = cell.occupied != 0 && (cell.elevator != 0 || cell.slideDir > 0);
+    if (steppedByBlockPass && !grid.movingMarks.test(index)) {
+        return violation("moves but is not marked for the block pass");
+    }
+    if (isFalling(cell) && !grid.fallingMarks.test(index)) {
+        return violation("falls but is not marked for the falling pass");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> badCell(const Grid& grid)
 {
     const int64_t count = cellCount(grid.dims);
     for (int64_t index = 0; index < count; ++index) {
         const Cell& cell = grid.cells[static_cast<size_t>(index)];
-        if (auto found = cellViolation(cell, grid.dims, index)) {
+        std::optional<std::string> found = cellViolation(cell, grid.dims, index);
+        if (!found) {
+            found = staleBits(grid, cell, index);
+        }
+        if (found) {
             return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz, "): ", *found);
         }
     }
