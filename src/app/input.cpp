@@ -147,6 +147,17 @@ void titleSpecialKey(Game& game, int key)
     playSound(game, SoundEffect::Red1);
 }
 
+// Back to the title as the game starts on it: the campaign from stage 1 (or
+// the saved one), no opened file, the ball at rest.
+void returnToTitle(Game& game)
+{
+    haltBall(game);
+    game.openedFileMode = false;
+    game.currentStage = 1;
+    game.endingCounter = 0;
+    loadTitle(game);
+}
+
 }  // namespace
 
 void onKeyDown(Game& game, unsigned char key)
@@ -184,6 +195,8 @@ void onMainMenu(Game& game, int value)
 {
     if (value == 1) {  // restart
         restartStage(game);
+    } else if (value == 2) {  // title
+        returnToTitle(game);
     }
 }
 

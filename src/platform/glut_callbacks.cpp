@@ -5,6 +5,7 @@
 
 #include "app/game_loop.h"
 #include "app/input.h"
+#include "model/game.h"
 #include "platform/gtk_menu.h"
 #include "render/gl/scene_frame.h"
 
@@ -29,6 +30,12 @@ void repaintWhereUncovered(DesktopSession& session, Display* display, Window win
     }
 }
 
+MenuState menuStateOf(const Game& game)
+{
+    // Any value but 0 mutes, as playing an effect reads it.
+    return MenuState{game.settings.soundOff != 0, game.settings.volume};
+}
+
 void onMouse(int button, int state, int x, int y, void* data)
 {
     if (button != GLUT_RIGHT_BUTTON || state != GLUT_UP) {
@@ -39,7 +46,7 @@ void onMouse(int button, int state, int x, int y, void* data)
     Display* display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
     const auto choice =
-        session.menu.popUp(window, x, y, [&] { repaintWhereUncovered(session, display, window); });
+        session.menu.popUp(window, x, y, menuStateOf(session.game), [&] { repaintWhereUncovered(session, display, window); });
     // Whatever the menu covered last is drawn over, chosen entry or not.
     glutPostRedisplay();
     if (choice) {

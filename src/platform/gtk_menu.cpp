@@ -3,7 +3,10 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <string>
+
 #include "platform/gtk_session.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -48,33 +51,48 @@ PopupMenu::~PopupMenu()
     }
 }
 
-void PopupMenu::addEntry(GtkWidget* menu, const char* label, MenuId id, int value)
+GtkWidget* PopupMenu::addEntry(GtkWidget* menu, GtkWidget* entry, MenuId id, int value)
 {
-    GtkWidget* item = gtk_menu_item_new_with_label(label);
-    g_object_set_data(G_OBJECT(item), kMenuKey, GINT_TO_POINTER(static_cast<int>(id)));
-    g_object_set_data(G_OBJECT(item), kValueKey, GINT_TO_POINTER(value));
-    g_signal_connect(item, "activate", G_CALLBACK(&PopupMenu::onEntryActivated), this);
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+    g_object_set_data(G_OBJECT(entry), kMenuKey, GINT_TO_POINTER(static_cast<int>(id)));
+    g_object_set_data(G_OBJECT(entry), kValueKey, GINT_TO_POINTER(value));
+    g_signal_connect(entry, "activate", G_CALLBACK(&PopupMenu::onEntryActivated), this);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+    return entry;
 }
 
 GtkWidget* PopupMenu::build()
 {
     GtkWidget* fileMenu = gtk_menu_new();
-    addEntry(fileMenu, "開く", MenuId::File, 1);
+    addEntry(fileMenu, gtk_menu_item_new_with_label("開く"), MenuId::File, 1);
 
     GtkWidget* soundMenu = gtk_menu_new();
-    addEntry(soundMenu, "大", MenuId::Sound, 1);
-    addEntry(soundMenu, "小", MenuId::Sound, 2);
-    addEntry(soundMenu, "なし", MenuId::Sound, 3);
+    addEntry(soundMenu, gtk_menu_item_new_with_label("大"), MenuId::Sound, 1);
+    addEntry(soundMenu, gtk_menu_item_new_with_label("小"), MenuId::Sound, 2);
+    soundOffEntry_ = addEntry(soundMenu, gtk_check_menu_item_new_with_label("なし"), MenuId::Sound, 3);
+    gtk_menu_shell_append(GTK_MENU_SHELL(soundMenu), gtk_separator_menu_item_new());
+    volumeEntry_ = gtk_menu_item_new_with_label("");
+    gtk_widget_set_sensitive(volumeEntry_, FALSE);
+    gtk_menu_shell_append(GTK_MENU_SHELL(soundMenu), volumeEntry_);
 
     GtkWidget* mainMenu = gtk_menu_new();
     addSubmenu(mainMenu, "ファイル", fileMenu);
     addSubmenu(mainMenu, "効果音", soundMenu);
-    addEntry(mainMenu, "リスタート", MenuId::Main, 1);
+    addEntry(mainMenu, gtk_menu_item_new_with_label("リスタート"), MenuId::Main, 1);
+    addEntry(mainMenu, gtk_menu_item_new_with_label("タイトル"), MenuId::Main, 2);
 
     g_signal_connect(mainMenu, "deactivate", G_CALLBACK(&PopupMenu::onMenuClosed), this);
     gtk_widget_show_all(mainMenu);
     return mainMenu;
+}
+
+void PopupMenu::show(MenuState state)
+{
+    // Setting the mark activates the entry; that is no choice of the player's.
+    g_signal_handlers_block_by_func(soundOffEntry_, reinterpret_cast<void*>(&PopupMenu::onEntryActivated), this);
+    gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(soundOffEntry_), state.soundOff);
+    g_signal_handlers_unblock_by_func(soundOffEntry_, reinterpret_cast<void*>(&PopupMenu::onEntryActivated), this);
+    const std::string volume = "音量 " + std::to_string(state.volume) + " / " + std::to_string(kMaxVolume);
+    gtk_menu_item_set_label(GTK_MENU_ITEM(volumeEntry_), volume.c_str());
 }
 
 void PopupMenu::onEntryActivated(GtkWidget* entry, void* self)
@@ -87,7 +105,7 @@ void PopupMenu::onEntryActivated(GtkWidget* entry, void* self)
 void PopupMenu::onMenuClosed(GtkWidget*, void* self) { static_cast<PopupMenu*>(self)->shown_ = false; }
 
 std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y,
-                                           std::function<void()> meanwhile)
+                                           MenuState state, std::function<void()> meanwhile)
 {
     if (!gtk_.ready()) {
         return std::nullopt;
@@ -95,6 +113,7 @@ std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y,
     if (menu_ == nullptr) {
         menu_ = build();
     }
+    show(state);
     GdkWindow* window = gdk_x11_window_foreign_new_for_display(gdk_display_get_default(), xWindow);
     if (window == nullptr) {
         return std::nullopt;

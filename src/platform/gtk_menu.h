@@ -8,8 +8,15 @@
 class GtkSession;
 typedef struct _GtkWidget GtkWidget;
 
+// What the menu shows of the game as it opens.
+struct MenuState {
+    bool soundOff;
+    int volume;
+};
+
 // The game's pop-up menu, drawn by GTK so that its Japanese labels are
-// readable: "ファイル" > "開く"; "効果音" > "大", "小", "なし"; "リスタート".
+// readable: "ファイル" > "開く"; "効果音" > "大", "小", "なし" (checked while
+// sound is off), the volume as an inactive entry; "リスタート"; "タイトル".
 class PopupMenu {
 public:
     explicit PopupMenu(GtkSession& gtk) : gtk_(gtk) {}
@@ -21,16 +28,20 @@ public:
     // the entry chosen, if any. Call it once the button that asked for the
     // menu is up, since until then the window system holds the pointer.
     // meanwhile runs every few milliseconds while the menu is open.
-    std::optional<MenuChoice> popUp(unsigned long xWindow, int x, int y, std::function<void()> meanwhile);
+    std::optional<MenuChoice> popUp(unsigned long xWindow, int x, int y, MenuState state,
+                                    std::function<void()> meanwhile);
 
 private:
     GtkWidget* build();
-    void addEntry(GtkWidget* menu, const char* label, MenuId id, int value);
+    GtkWidget* addEntry(GtkWidget* menu, GtkWidget* entry, MenuId id, int value);
+    void show(MenuState state);
     static void onEntryActivated(GtkWidget* entry, void* self);
     static void onMenuClosed(GtkWidget* menu, void* self);
 
     GtkSession& gtk_;
     GtkWidget* menu_ = nullptr;
+    GtkWidget* soundOffEntry_ = nullptr;
+    GtkWidget* volumeEntry_ = nullptr;
     bool shown_ = false;
     std::optional<MenuChoice> choice_;
 };

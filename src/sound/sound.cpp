@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kVolumeStep = 5;
-constexpr int kMaxVolume = 128;
 
 // Reads a whole file, unscrambling each byte. False, with the buffer empty,
 // when the file cannot be opened or is too long for the game to hold.

@@ -15,6 +15,9 @@ inline constexpr uint8_t kSoundKey = 0x5A;
 // The largest sound file the game accepts.
 inline constexpr size_t kSoundFileLimit = 1048576;
 
+// The loudest volume, on the mixer's scale.
+inline constexpr int kMaxVolume = 128;
+
 // Starts one effect unless sound is off.
 void playSound(Game& game, SoundEffect effect);
 

@@ -173,8 +173,8 @@ class WindowTest(unittest.TestCase):
             save(walked, "stage-walked")
 
             save(self.open_menu(game, window), "menu")
-            # Up from the top of the menu comes round to its last entry.
-            self.desktop.xdotool("key", "Up", "Return")
+            # Up from the top of the menu comes round to its last entries: title, restart.
+            self.desktop.xdotool("key", "Up", "Up", "Return")
             self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
             restarted = game.wait_for_frame("the stage to restart", lambda f: changed_fraction(f, start) < 0.005)
             save(restarted, "stage-restarted")
@@ -219,8 +219,13 @@ class WindowTest(unittest.TestCase):
             window = game.game_window()
             game.wait_for_frame("the title screen", title_drawn)
             self.open_menu(game, window)
-            # Sound effects, then its first entry: louder, which also turns sound on.
-            self.desktop.xdotool("key", "Down", "Down", "Right", "Return")
+            self.desktop.xdotool("key", "Down", "Down")
+            wait_for("the sound submenu", lambda: len(game.gtk_windows()) == 2)
+            _, _, _, x, y, width, height = max(game.gtk_windows(), key=lambda w: w[3])
+            wait_for("the volume in the sound submenu",
+                     lambda: "音量20/128" in read_text(self.desktop.screenshot(x, y, width, height)))
+            # Its first entry: louder, which also turns sound on.
+            self.desktop.xdotool("key", "Right", "Return")
             self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
             self.enter_stage(game, window)
 
@@ -263,6 +268,13 @@ class WindowTest(unittest.TestCase):
             dialog, _ = self.read_gtk_window(game, "the message box", ("ファイルを開けませんでした。",))
             self.dismiss(game, dialog)
             game.wait_for_frame("the opened stage, still there", ball_in_view)
+
+            # The menu's last entry leads back to the title, and from there to the campaign.
+            self.open_menu(game, window)
+            self.desktop.xdotool("key", "Up", "Return")
+            self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
+            game.wait_for_frame("the title screen", title_drawn)
+            self.enter_stage(game, window)
             self.assertEqual(game.close(window), 0)
 
     def test_without_an_audio_device_the_game_reports_it_and_plays_silently(self):

@@ -373,13 +373,46 @@ TEST(MainMenu, RestartStopsTheBallAndReloadsTheStage)
     t.game.ball.velocity = {0.14142f, 0.0f, 0.2f};
     setFlags(t.game, {.moveDir = kMovePlusX, .moving = 1, .jumpMode = 1, .jumpState = 2});
 
-    onMainMenu(t.game, 2);
+    onMainMenu(t.game, 3);
     EXPECT_EQ(t.game.moveDir, kMovePlusX);
 
     onMainMenu(t.game, 1);
     EXPECT_EQ(t.game.ball.position, start);
     EXPECT_EQ(t.game.ball.velocity, (Vec3f{0.0f, 0.0f, 0.0f}));
     expectFlags(flagsOf(t.game), {.jumpMode = 1});
+}
+
+TEST(MainMenu, TitleLeavesTheOpenedStageAndTheCampaignStartsAgain)
+{
+    struct Case {
+        const char* name;
+        int titleSelection;
+        int expectedWidth;
+    };
+    for (const Case c : {Case{"start", 0, 1}, Case{"continue", 1, 3}}) {
+        SCOPED_TRACE(c.name);
+        OnTitle t;
+        t.s.folder.write("SYS/tit", stageOfWidth(7));
+        t.s.folder.write("chosen.dat", stageOfWidth(9));
+        t.game.currentStage = 3;
+        onKeyDown(t.game, kKeyEnter);
+        t.platform.dialogAnswers.push_back("chosen.dat");
+        onFileMenu(t.game, 1);
+        ASSERT_EQ(t.game.state, GameState::OpenedStage);
+        t.game.ball.velocity = {0.14142f, 0.0f, 0.0f};
+        setFlags(t.game, {.moveDir = kMovePlusX, .moving = 1, .jumpMode = 1});
+
+        onMainMenu(t.game, 2);
+        EXPECT_EQ(t.game.state, GameState::Title);
+        EXPECT_EQ(t.game.grid.dims.dimX, 7);
+        EXPECT_EQ(t.game.ball.velocity, (Vec3f{0.0f, 0.0f, 0.0f}));
+        expectFlags(flagsOf(t.game), {.jumpMode = 1});
+
+        t.game.titleSelection = c.titleSelection;
+        onKeyDown(t.game, kKeyEnter);
+        EXPECT_EQ(t.game.state, GameState::Stage);
+        EXPECT_EQ(t.game.grid.dims.dimX, c.expectedWidth);
+    }
 }
 
 TEST(FileMenu, OpensOnlyForItsEntryAndAlwaysRedraws)
