@@ -184,7 +184,11 @@ void onKeyUp(Game& game, unsigned char key)
 
 void onSpecialKey(Game& game, int key)
 {
-    if (game.state == GameState::Title) {
+    // The help card is only drawn, so it opens and closes in every state.
+    if (key == kSpecialKeyF1) {
+        game.helpShown = !game.helpShown;
+        game.platform.requestRedisplay();
+    } else if (game.state == GameState::Title) {
         titleSpecialKey(game, key);
     } else if (stageInPlay(game.state)) {
         stageSpecialKey(game.camera, key);

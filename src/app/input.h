@@ -11,6 +11,7 @@ inline constexpr int kSpecialKeyLeft = 100;
 inline constexpr int kSpecialKeyUp = 101;
 inline constexpr int kSpecialKeyRight = 102;
 inline constexpr int kSpecialKeyDown = 103;
+inline constexpr int kSpecialKeyF1 = 1;
 inline constexpr unsigned char kKeyEnter = 13;
 
 // The moveDir each walk key asks for, by viewQuadrant. The keys are

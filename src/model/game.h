@@ -61,6 +61,9 @@ struct Game {
     bool openedFileMode = false;
     std::vector<std::string> stageList;
 
+    // Text over the scene: whether the help card is up.
+    bool helpShown = false;
+
     // State shared by the tick and the frame.
     BallMesh ballMesh;
     GoalMarker goalMarker;

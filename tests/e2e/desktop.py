@@ -115,11 +115,12 @@ def count_tinted(image, strong, weak, margin=40):
     return ImageChops.subtract(bands[strong], bands[weak]).point(lambda v: 255 if v > margin else 0).histogram()[255]
 
 
-def read_text(image):
-    """Japanese text in a picture, with the white space taken out."""
+def read_text(image, language="jpn"):
+    """Text in a picture, Japanese unless told, with the white space taken out."""
     enlarged = image.convert("L").resize((image.width * 3, image.height * 3), Image.LANCZOS)
     png = io.BytesIO()
     enlarged.save(png, format="PNG")
-    text = subprocess.run(["tesseract", "stdin", "stdout", "-l", "jpn", "--psm", "6"], input=png.getvalue(),
+    text = subprocess.run(["tesseract", "stdin", "stdout", "-l", language, "--psm", "6"], input=png.getvalue(),
+                          env=dict(os.environ, OMP_THREAD_LIMIT="1"),
                           check=True, capture_output=True).stdout.decode()
     return "".join(text.split())

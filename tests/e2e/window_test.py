@@ -23,6 +23,8 @@ STAGE = bytes([2, 10, 2, 0, 0, 0, 1, 9, 0] + [0] * 20 + [1] * 20)
 
 WINDOW_WIDTH, WINDOW_HEIGHT = 800, 600
 MENU_AT = (300, 200)
+# Where the title's hint line is drawn.
+BOTTOM_BAND = (0, WINDOW_HEIGHT - 80, WINDOW_WIDTH, WINDOW_HEIGHT)
 
 binary = None
 screenshot_folder = None
@@ -154,11 +156,27 @@ class WindowTest(unittest.TestCase):
         self.focus_and_key(game, dialog, "Return")
         self.wait_for_gtk_windows_gone(game, "the message box to close")
 
-    def test_the_window_shows_the_title(self):
+    def test_the_window_shows_the_title_and_its_hint(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
             window = game.game_window()
             self.assertEqual(window[3:], (0, 0, WINDOW_WIDTH, WINDOW_HEIGHT))
             save(game.wait_for_frame("the title screen", title_drawn), "title")
+            # The font's 1 reads much like an i.
+            wait_for("the hint line at the bottom", lambda: all(word in read_text(
+                game.frame().crop(BOTTOM_BAND), "eng") for word in ("Enter:start", ":help")))
+
+    def test_f1_shows_and_hides_the_help_card(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.enter_stage(game, window)
+
+            self.desktop.xdotool("key", "F1")
+            card = game.wait_for_frame("the help card", lambda f: all(
+                word in read_text(f, "eng") for word in ("KEYS", "GAMEPAD", "MENU", "Backspace", "taitoru")))
+            save(card, "help-card")
+            self.desktop.xdotool("key", "F1")
+            game.wait_for_frame("the help card to close", lambda f: "KEYS" not in read_text(f, "eng"))
 
     def test_walking_moves_the_ball_and_the_menu_restarts_the_stage(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:

@@ -8,10 +8,12 @@
 #include "render/gl/draw_ball.h"
 #include "render/gl/draw_blocks.h"
 #include "render/gl/draw_goal.h"
+#include "render/gl/draw_text.h"
 #include "render/gl/gl_arrays.h"
 #include "render/gl/gl_material.h"
 #include "render/projection.h"
 #include "render/scene_view.h"
+#include "render/screen_text.h"
 #include "render/title_cursor.h"
 
 namespace {
@@ -41,6 +43,13 @@ void drawGoal(Game& game)
     if (game.goalTimer == 0) {
         drawGuideLine(game.guideLine, game.ball.position, game.goalMarker.position);
     }
+}
+
+void drawScreenText(const Game& game)
+{
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    drawTextPanels(screenTextFor(game, viewport[2], viewport[3], kScreenFont), viewport[2], viewport[3]);
 }
 
 }  // namespace
@@ -95,5 +104,6 @@ void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     if (playing) {
         drawGoal(game);
     }
+    drawScreenText(game);
     swapBuffers();
 }

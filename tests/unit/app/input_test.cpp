@@ -364,6 +364,27 @@ TEST(TitleKeys, EnterStartsTheSelectedStage)
     }
 }
 
+TEST(HelpKey, F1TogglesTheHelpCardInEveryStateAndChangesNothingElse)
+{
+    for (const GameState state : {GameState::Title, GameState::Stage, GameState::OpenedStage, GameState::Ending}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        InStage t(state);
+        const Camera camera = t.game.camera;
+
+        onSpecialKey(t.game, kSpecialKeyF1);
+        EXPECT_TRUE(t.game.helpShown);
+        onSpecialKey(t.game, kSpecialKeyF1);
+        EXPECT_FALSE(t.game.helpShown);
+
+        EXPECT_EQ(t.game.state, state);
+        EXPECT_EQ(t.game.titleSelection, 0);
+        EXPECT_EQ(t.game.camera.cameraYaw, camera.cameraYaw);
+        EXPECT_EQ(t.game.camera.cameraPitch, camera.cameraPitch);
+        EXPECT_TRUE(t.platform.playedSounds.empty());
+        EXPECT_EQ(t.platform.redisplayRequests, 2);
+    }
+}
+
 TEST(MainMenu, RestartStopsTheBallAndReloadsTheStage)
 {
     OnTitle t;

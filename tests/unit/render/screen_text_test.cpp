@@ -1,0 +1,122 @@
+#include "render/screen_text.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace {
+
+constexpr FontMetrics kFont{9, 15};
+constexpr int kPadding = 8;
+
+TEST(ScreenText, APanelIsCentredWithItsLinesOneBelowTheOther)
+{
+    const TextPanel panel = layOutPanel({"ab", "abcd"}, 20, true, 800, 600, kFont);
+
+    EXPECT_TRUE(panel.backdrop);
+    const int width = 4 * 9 + 2 * kPadding;
+    EXPECT_EQ(panel.box.x, (800 - width) / 2);
+    EXPECT_EQ(panel.box.y, 20);
+    EXPECT_EQ(panel.box.width, width);
+    EXPECT_EQ(panel.box.height, 2 * 15 + 2 * kPadding);
+    ASSERT_EQ(panel.lines.size(), 2u);
+    for (const TextLine& line : panel.lines) {
+        EXPECT_EQ(line.x, panel.box.x + kPadding);
+    }
+    EXPECT_EQ(panel.lines[0].baseline, 20 + kPadding + 15);
+    EXPECT_EQ(panel.lines[1].baseline, 20 + kPadding + 30);
+    EXPECT_EQ(panel.lines[1].text, "abcd");
+}
+
+TEST(ScreenText, ANegativeTopCountsUpFromTheBottom)
+{
+    const TextPanel panel = layOutPanel({"hint"}, -10, false, 800, 600, kFont);
+
+    EXPECT_EQ(panel.box.y + panel.box.height, 590);
+    EXPECT_LE(panel.lines[0].baseline, 590);
+}
+
+TEST(ScreenText, APanelLargerThanTheWindowKeepsItsCornerInside)
+{
+    struct Case {
+        const char* name;
+        int top;
+    };
+    for (const Case c : {Case{"from the top", 50}, Case{"from the bottom", -50}}) {
+        SCOPED_TRACE(c.name);
+        const TextPanel panel = layOutPanel({std::string(40, 'x'), "y", "z"}, c.top, true, 100, 40, kFont);
+        EXPECT_EQ(panel.box.x, 0);
+        EXPECT_EQ(panel.box.y, 0);
+        EXPECT_EQ(panel.lines[0].baseline, kPadding + 15);
+    }
+}
+
+TEST(ScreenText, ACharacterOutsideAsciiShowsAsOneQuestionMark)
+{
+    // A file name in Japanese, with a tab.
+    const TextPanel panel = layOutPanel({"\xe3\x82\xb9\xe3\x83\x86\tx.dat"}, 0, false, 800, 600, kFont);
+
+    EXPECT_EQ(panel.lines[0].text, "???x.dat");
+    EXPECT_EQ(panel.box.width, 8 * 9 + 2 * kPadding);
+}
+
+TEST(ScreenText, TheHelpCardFitsTheGameWindow)
+{
+    const TextPanel card = layOutPanel(helpCardLines(), 0, true, 800, 600, kFont);
+
+    EXPECT_LE(card.box.width, 800);
+    EXPECT_LE(card.box.height, 600);
+}
+
+// The first line of each panel, in drawing order.
+std::vector<std::string> firstLines(const std::vector<TextPanel>& panels)
+{
+    std::vector<std::string> lines;
+    for (const TextPanel& panel : panels) {
+        lines.push_back(panel.lines.front().text);
+    }
+    return lines;
+}
+
+TEST(ScreenText, ShowsTheTitleHintOnTheTitleAndTheHelpCardOnTop)
+{
+    const std::string help = helpCardLines().front();
+    struct Case {
+        const char* name;
+        GameState state;
+        bool helpShown;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"title", GameState::Title, false, {kTitleHintLine}},
+        {"title with help", GameState::Title, true, {kTitleHintLine, help}},
+        {"stage", GameState::Stage, false, {}},
+        {"stage with help", GameState::OpenedStage, true, {help}},
+        {"ending", GameState::Ending, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario s;
+        s.game.state = c.state;
+        s.game.helpShown = c.helpShown;
+
+        EXPECT_EQ(firstLines(screenTextFor(s.game, 800, 600, kFont)), c.expected);
+    }
+}
+
+TEST(ScreenText, TheTitleHintSitsAtTheBottomTheHelpCardInTheMiddle)
+{
+    Scenario s;
+    s.game.state = GameState::Title;
+    s.game.helpShown = true;
+    const std::vector<TextPanel> panels = screenTextFor(s.game, 800, 600, kFont);
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_GT(panels[0].box.y, 500);
+    const TextBox& card = panels[1].box;
+    EXPECT_NEAR(card.y + card.height / 2, 300, 1);
+}
+
+}  // namespace
