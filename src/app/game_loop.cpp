@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/game.h"
-#include "world/settings_file.h"
+#include "world/settings_store.h"
 #include "sound/sound.h"
 #include "blocks/block_pass.h"
 #include "physics/ball_control.h"
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kSettingsFile = "SYS/sys";
 constexpr uint32_t kEndingWaitMs = 6000;
 
 void loadSounds(Game& game)
@@ -66,8 +65,7 @@ void stageTick(Game& game)
 
 void initGame(Game& game)
 {
-    readSettings(game.root / kSettingsFile, game.settings);
-    game.settingsRead = true;
+    openSettings(game);
     loadSounds(game);
     game.currentStage = 1;
     game.pushBlocked = 0;
@@ -82,11 +80,16 @@ void onTimer(Game& game)
     } else {
         screenTick(game);
     }
+    // A stage entered or a volume changed is saved at once, so that no way
+    // of ending the process loses it.
+    if (game.settingsRead) {
+        storeChangedSettings(game);
+    }
 }
 
 void onExit(Game& game)
 {
     if (game.settingsRead) {
-        writeSettings(game.root / kSettingsFile, game.settings);
+        storeSettings(game);
     }
 }

@@ -13,6 +13,8 @@ void HeadlessPlatform::showMessage(const std::string& caption, const std::string
     messages.push_back({caption, text});
 }
 
+void HeadlessPlatform::warn(const std::string& text) { warnings.push_back(text); }
+
 std::optional<std::string> HeadlessPlatform::chooseStageFile()
 {
     if (dialogAnswers.empty()) {

@@ -21,6 +21,7 @@ public:
     void setChunkVolume(int volume) override;
     void playChunk(SoundEffect effect) override;
     void showMessage(const std::string& caption, const std::string& text) override;
+    void warn(const std::string& text) override;
     std::optional<std::string> chooseStageFile() override;
     void sleepMs(uint32_t milliseconds) override;
     uint32_t clockMs() override;
@@ -33,6 +34,7 @@ public:
     // What the game asked for, in order; the owner clears them as it reads.
     std::vector<SoundEffect> playedSounds;
     std::vector<Message> messages;
+    std::vector<std::string> warnings;
     int redisplayRequests = 0;
     int armedTicks = 0;
     int chunkVolume = -1;

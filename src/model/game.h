@@ -21,7 +21,10 @@
 // All mutable state of one running game. Nothing else in the program keeps
 // state, so several games can run side by side in one process.
 struct Game {
-    Game(Platform& platform, std::filesystem::path root) : platform(platform), root(std::move(root)) {}
+    Game(Platform& platform, std::filesystem::path root) : platform(platform), root(std::move(root))
+    {
+        settingsStore.file = this->root / "SYS/sys";
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -30,7 +33,11 @@ struct Game {
 
     GameState state = GameState::Title;
     Settings settings;
-    bool settingsRead = false;  // the exit writes settings only after start-up has read them
+    bool settingsRead = false;  // settings are written only after start-up has read them
+    SettingsStore settingsStore;
+    // A second stage folder, searched after root's STAGE/: the player's own
+    // stages beside an installed game. Empty: none.
+    std::filesystem::path playerStageFolder;
 
     // Sound: the unscrambled bytes of each effect, whether the platform could
     // decode them, and the three rate limiters.

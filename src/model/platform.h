@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     // A modal message box with one OK button; an empty caption shows the
     // platform's default one.
     virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+    // A problem the player should know of that stops nothing (settings that
+    // cannot be saved): one line on the standard error.
+    virtual void warn(const std::string& text) { std::fprintf(stderr, "tumbix: %s\n", text.c_str()); }
     // The open-file dialog; nothing when cancelled. The path is as the
     // dialog returns it (absolute, or relative to the game folder).
     virtual std::optional<std::string> chooseStageFile() = 0;

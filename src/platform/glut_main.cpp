@@ -10,6 +10,7 @@
 #include "platform/gtk_dialogs.h"
 #include "platform/gtk_menu.h"
 #include "platform/gtk_session.h"
+#include "platform/process_end.h"
 #include "platform/sdl_audio.h"
 #include "render/gl/scene_frame.h"
 
@@ -68,8 +69,10 @@ int main()
     initGame(game);
     initSceneGl();
     registerGameCallbacks(session);
-    glutMainLoop();
-
+    {
+        const ProcessEnd savingAtAnyEnd(game);
+        glutMainLoop();
+    }
     onExit(game);
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -27,20 +26,11 @@ void showFailure(Game& game, const char* text) { game.platform.showMessage("", t
 
 void rebuild(Game& game) { rebuildStage(game.grid, game.ball, game.goalMarker); }
 
-// Reads a stage file into the grid's dimensions and kept values. A file that
-// cannot be opened and one whose header cannot be built both fail with the
-// current stage untouched.
-bool readStageFile(Game& game, const std::filesystem::path& file, bool clearOldRegion)
-{
-    std::ifstream in(file, std::ios::binary);
-    return in.is_open() && loadStageValues(game.grid, in, clearOldRegion);
-}
-
 // The title and the ending: screens that replace the grid without clearing
 // the old stage's region first.
 bool loadScreen(Game& game, const char* file)
 {
-    if (!readStageFile(game, game.root / file, false)) {
+    if (!loadStageFile(game.grid, game.root / file, false)) {
         showFailure(game, kCannotOpenFile);
         return false;
     }
@@ -60,7 +50,7 @@ void loadListedStage(Game& game)
 {
     game.settings.savedStage = game.currentStage;
     const std::string& path = game.stageList[static_cast<size_t>(game.currentStage - 1)];
-    if (path.size() > kStagePathLimit || !readStageFile(game, game.root / path, true)) {
+    if (path.size() > kStagePathLimit || !loadStageFile(game.grid, game.root / path, true)) {
         showFailure(game, kCannotOpenStageFile);
         return;
     }
@@ -71,7 +61,7 @@ void loadListedStage(Game& game)
 // A relative path from the dialog is relative to the game folder.
 void openChosenFile(Game& game, const std::string& chosen)
 {
-    if (!readStageFile(game, game.root / chosen, true)) {
+    if (!loadStageFile(game.grid, game.root / chosen, true)) {
         showFailure(game, kCannotOpenFile);
         return;
     }

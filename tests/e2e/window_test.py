@@ -5,6 +5,7 @@ Usage: window_test.py GAME_BINARY SCREENSHOT_FOLDER
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,10 @@ TITLE = bytes([3, 2, 1, 0, 0, 0, 2, 1, 0, 1, 2, 3, 4, 1, 1])
 # A floor of 2x10 plain blocks under an empty layer; the ball starts at one
 # end, the goal sits in the other column at the far end.
 STAGE = bytes([2, 10, 2, 0, 0, 0, 1, 9, 0] + [0] * 20 + [1] * 20)
+
+# Stands for a named pipe in a game folder's files: a plain open of one waits
+# for a writer for ever.
+PIPE = object()
 
 WINDOW_WIDTH, WINDOW_HEIGHT = 800, 600
 MENU_AT = (300, 200)
@@ -37,11 +42,16 @@ class GameRun:
         for relative, content in files.items():
             path = os.path.join(self.folder, relative)
             os.makedirs(os.path.dirname(path), exist_ok=True)
+            if content is PIPE:
+                os.mkfifo(path)
+                continue
             with open(path, "wb") as file:
                 file.write(content)
         self.log = open(os.path.join(self.folder, "game.log"), "wb")
+        # The per-user folder too stays inside the test's folder.
         environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER=audio_driver,
-                                          GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
+                                          GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1",
+                                          XDG_DATA_HOME=os.path.join(self.folder, "user"))
         self.process = subprocess.Popen([binary], cwd=self.folder, env=environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -54,6 +64,17 @@ class GameRun:
             self.process.wait(timeout=10)
         self.log.close()
         shutil.rmtree(self.folder)
+
+    def wait_for_file(self, relative, content, timeout=10.0):
+        path = os.path.join(self.folder, relative)
+
+        def holds():
+            try:
+                with open(path, "rb") as file:
+                    return file.read() == content
+            except FileNotFoundError:
+                return False
+        wait_for(f"{relative} to hold {list(content)}", holds, timeout)
 
     def read(self, relative):
         with open(os.path.join(self.folder, relative), "rb") as file:
@@ -150,6 +171,12 @@ class WindowTest(unittest.TestCase):
                                           ("ファイル", "効果音", "リスタート"))
         return picture
 
+    def choose_louder(self, game, window):
+        self.open_menu(game, window)
+        # Sound effects, then its first entry: louder, which also turns sound on.
+        self.desktop.xdotool("key", "Down", "Down", "Right", "Return")
+        self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
+
     def dismiss(self, game, dialog):
         self.focus_and_key(game, dialog, "Return")
         self.wait_for_gtk_windows_gone(game, "the message box to close")
@@ -218,10 +245,7 @@ class WindowTest(unittest.TestCase):
         with self.start(files) as game:
             window = game.game_window()
             game.wait_for_frame("the title screen", title_drawn)
-            self.open_menu(game, window)
-            # Sound effects, then its first entry: louder, which also turns sound on.
-            self.desktop.xdotool("key", "Down", "Down", "Right", "Return")
-            self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
+            self.choose_louder(game, window)
             self.enter_stage(game, window)
 
             self.assertEqual(game.close(window), 0)
@@ -284,6 +308,57 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(game.read("SYS/sys"), bytes([20, 1, 1]))
             notes = [line for line in game.read("game.log").decode().splitlines() if "without sound" in line]
             self.assertEqual(len(notes), 1, notes)
+
+    def test_a_stop_signal_ends_the_game_cleanly_with_the_stage_kept(self):
+        for stop in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal=stop.name):
+                files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 0, 3]), "STAGE/01.dat": STAGE}
+                with self.start(files) as game:
+                    window = game.game_window()
+                    game.wait_for_frame("the title screen", title_drawn)
+                    self.enter_stage(game, window)
+                    self.desktop.xdotool("keydown", "w")
+
+                    game.process.send_signal(stop)
+                    self.assertEqual(game.process.wait(timeout=20), 0)
+                    self.desktop.xdotool("keyup", "w")
+                    self.assertEqual(game.read("SYS/sys"), bytes([20, 0, 1]))
+
+    def test_a_kill_keeps_the_newest_settings(self):
+        files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
+        with self.start(files) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.choose_louder(game, window)
+            game.wait_for_file("SYS/sys", bytes([25, 0, 3]))
+            self.enter_stage(game, window)
+            game.wait_for_file("SYS/sys", bytes([25, 0, 1]))
+
+            game.process.kill()
+            game.process.wait(timeout=20)
+            self.assertEqual(game.read("SYS/sys"), bytes([25, 0, 1]))
+            self.assertFalse(os.path.exists(os.path.join(game.folder, "SYS/sys.tmp")))
+
+    def test_pipes_in_place_of_the_game_files_are_refused_without_a_hang(self):
+        files = {"SYS/tit": PIPE, "SYS/sys": PIPE, "SE/goal": PIPE, "SE/jump": PIPE,
+                 "STAGE/01.dat": STAGE, "STAGE/pipe.dat": PIPE}
+        with self.start(files) as game:
+            dialog, _ = self.read_gtk_window(game, "the title's message box", ("ファイルを開けませんでした。",))
+            self.dismiss(game, dialog)
+            window = game.game_window()
+            game.wait_for_frame("the title cursor over the empty title", lambda f: count_white(f) > 200)
+            # The pipe is no stage of the list: Enter plays the one stage.
+            self.enter_stage(game, window)
+
+            self.choose_in_file_dialog(game, window, "STAGE/pipe.dat")
+            dialog, _ = self.read_gtk_window(game, "the opened file's message box", ("ファイルを開けませんでした。",))
+            self.dismiss(game, dialog)
+            game.wait_for_frame("the stage, still there", ball_in_view)
+
+            self.assertEqual(game.close(window), 0)
+            # The pipe gave no settings; the defaults were saved over it.
+            self.assertEqual(game.read("SYS/sys"), bytes([8, 0, 1]))
+
 
 if __name__ == "__main__":
     binary, screenshot_folder = (os.path.abspath(path) for path in sys.argv[1:3])

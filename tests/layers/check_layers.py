@@ -11,6 +11,7 @@ import re
 import sys
 
 LAYERS = [
+    "files",        # reading only regular files, so that no loader waits on a pipe or device
     "model",        # the data every system shares, Game, the Platform interface
     "sound",        # playing effects, the gates, the volume
     "render",       # platform-free geometry: camera, ball mesh, goal marker
