@@ -39,10 +39,16 @@ bool loadScreen(Game& game, const char* file)
     return true;
 }
 
+// The shipped stages, then the player's own: an absolute prefix names its
+// folder as it is, whatever the game folder.
 int searchStages(Game& game)
 {
     game.stageList.clear();
-    return enumerateStages(game, 0, kStageFolder);
+    const int shipped = enumerateStages(game, 0, kStageFolder);
+    if (game.playerStageFolder.empty()) {
+        return shipped;
+    }
+    return enumerateStages(game, shipped, game.playerStageFolder.string());
 }
 
 // Opens stage currentStage, which must be in stageList.
