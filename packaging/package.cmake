@@ -8,6 +8,7 @@ add_custom_command(
   DEPENDS changelog
   VERBATIM)
 add_custom_target(tumbix_changelog ALL DEPENDS ${TUMBIX_CHANGELOG})
+add_dependencies(tumbix_installable tumbix_changelog)
 install(FILES ${TUMBIX_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
