@@ -9,6 +9,8 @@
 #include "physics/ball_control.h"
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
+#include "app/pad_input.h"
+#include "app/play_history.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ void buildWorld(Game& game)
 // ending has not been drawn yet when the next tick comes.
 void screenTick(Game& game)
 {
+    playHistory(game).clear();
     game.platform.requestRedisplay();
     game.platform.armNextTick();
     if (game.endingCounter > 0 && game.endingDrawn) {
@@ -57,6 +60,7 @@ void stageTick(Game& game)
     const GroundContact contact = ballPhase(game);
     blockPass(game, contact);
     fallingPass(game);
+    playHistory(game).noteTick(game);
     game.platform.requestRedisplay();
     game.platform.armNextTick();
 }
@@ -75,6 +79,7 @@ void initGame(Game& game)
 
 void onTimer(Game& game)
 {
+    repeatHeldPadKeys(game);
     if (stageInPlay(game.state)) {
         stageTick(game);
     } else {

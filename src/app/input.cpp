@@ -6,6 +6,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/game_flow.h"
+#include "app/play_history.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ bool ballIdle(const Game& game)
 
 void startWalk(Game& game, int row)
 {
+    playHistory(game).beginMove(game);
     if (game.jumpMode != 0) {
         game.jumpState = 1;
     }
@@ -83,15 +85,29 @@ void toggleJumpMode(Game& game)
     }
 }
 
+// A restart asked for in a stage is a move that can be taken back.
+void restartByPlayer(Game& game)
+{
+    if (stageInPlay(game.state)) {
+        playHistory(game).beginMove(game);
+    }
+    restartStage(game);
+}
+
 void stageKeyDown(Game& game, unsigned char key)
 {
     moveCamera(game.camera, key);
+    if (key == kKeyUndo || key == kKeyBackspace) {
+        playHistory(game).undo(game);
+        game.platform.requestRedisplay();
+        return;
+    }
     if (!ballIdle(game)) {
         return;
     }
     if (const int row = walkKeyRow(key); row >= 0) {
         startWalk(game, row);
-    } else if (key == 'x') {
+    } else if (key == kKeyJumpMode) {
         toggleJumpMode(game);
     }
     if (game.jumpState == 1) {
@@ -151,7 +167,9 @@ void titleSpecialKey(Game& game, int key)
 
 void onKeyDown(Game& game, unsigned char key)
 {
-    if (game.state == GameState::Title) {
+    if (key == kKeyRestart && game.state != GameState::Ending) {
+        restartByPlayer(game);
+    } else if (game.state == GameState::Title) {
         titleKeyDown(game, key);
     } else if (stageInPlay(game.state)) {
         stageKeyDown(game, key);
@@ -183,14 +201,18 @@ void onSpecialKey(Game& game, int key)
 void onMainMenu(Game& game, int value)
 {
     if (value == 1) {  // restart
-        restartStage(game);
+        restartByPlayer(game);
     }
 }
 
 void onFileMenu(Game& game, int value)
 {
     if (value == 1) {  // open
+        const int loads = game.stageLoads;
         openStageFile(game);
+        if (game.stageLoads != loads) {
+            playHistory(game).clear();
+        }
     }
     game.platform.requestRedisplay();
 }

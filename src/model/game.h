@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "model/game_state.h"
 #include "model/goal_marker.h"
 #include "model/grid.h"
+#include "model/pad_state.h"
+
+class PlayHistory;  // app/play_history.h
 
 // All mutable state of one running game. Nothing else in the program keeps
 // state, so several games can run side by side in one process.
@@ -60,13 +64,19 @@ struct Game {
     int pushBlocked = 0;
     int goalTimer = 0;
     int titleSelection = 0;
+    PadState pad;
 
     // Game flow.
     int currentStage = 1;
     int endingCounter = 0;
     bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
+    std::string openedFile;  // the path the dialog gave for the opened stage
     std::vector<std::string> stageList;
+    int stageLoads = 0;  // counts every stage, title and ending built, so a change shows a fresh start
+
+    // The moves of this stage that can be taken back; the app layer keeps it.
+    std::shared_ptr<PlayHistory> history;
 
     // State shared by the tick and the frame.
     BallMesh ballMesh;

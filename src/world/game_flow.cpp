@@ -24,7 +24,11 @@ constexpr const char* kCannotOpenStageFile = "ステージファイルを開け�
 
 void showFailure(Game& game, const char* text) { game.platform.showMessage("", text); }
 
-void rebuild(Game& game) { rebuildStage(game.grid, game.ball, game.goalMarker); }
+void rebuild(Game& game)
+{
+    rebuildStage(game.grid, game.ball, game.goalMarker);
+    ++game.stageLoads;
+}
 
 // The title and the ending: screens that replace the grid without clearing
 // the old stage's region first.
@@ -72,6 +76,7 @@ void openChosenFile(Game& game, const std::string& chosen)
         return;
     }
     game.openedFileMode = true;
+    game.openedFile = chosen;
     loadCurrentStage(game);
 }
 

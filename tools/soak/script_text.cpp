@@ -1,5 +1,6 @@
 #include "soak/script_text.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "app/input.h"
@@ -13,6 +14,9 @@ std::string keyWord(int code)
     }
     if (code == ' ') {
         return "space";
+    }
+    if (code == kKeyBackspace) {
+        return "backspace";
     }
     return std::string(1, static_cast<char>(code));
 }
@@ -43,6 +47,15 @@ std::string_view soundWord(int code)
     }
 }
 
+// Fixed notation, as the script reads it, with the digits that give the
+// value back.
+std::string axisValueText(float value)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+}
+
 std::string eventText(const SimEvent& event)
 {
     switch (event.kind) {
@@ -60,6 +73,12 @@ std::string eventText(const SimEvent& event)
         return "menu open-cancel";
     case SimEventKind::SoundMenu:
         return "menu sound " + std::string(soundWord(event.code));
+    case SimEventKind::PadDown:
+        return "pad down " + std::string(padButtonWord(event.code));
+    case SimEventKind::PadUp:
+        return "pad up " + std::string(padButtonWord(event.code));
+    case SimEventKind::PadAxis:
+        return "pad axis " + std::string(padAxisWord(event.code)) + ' ' + axisValueText(event.value);
     }
     return {};
 }
