@@ -19,7 +19,11 @@ std::string stageNameOfFile(std::string_view fileName)
 {
     fileName = fileName.substr(0, std::min(fileName.rfind('.'), fileName.size()));
     const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-    const auto wordsStart = std::find_if_not(fileName.begin(), fileName.end(), isDigit);
+    // The number in front counts only when a separator ends it: "3d-maze" keeps its 3.
+    auto wordsStart = std::find_if_not(fileName.begin(), fileName.end(), isDigit);
+    if (wordsStart != fileName.end() && !separator(*wordsStart)) {
+        wordsStart = fileName.begin();
+    }
     std::string name;
     for (auto it = std::find_if_not(wordsStart, fileName.end(), separator); it != fileName.end(); ++it) {
         if (!separator(*it)) {

@@ -11,6 +11,7 @@ struct Game;
 std::string stageCaption(const Game& game);
 
 // A stage's name as its file name spells it: "05-first-hop.dat" is "First
-// hop". The number in front, the extension and the dashes or underscores
-// between words go; empty when nothing else is left.
+// hop". The number in front (when a dash, underscore or blank ends it), the
+// extension and the dashes or underscores between words go; empty when
+// nothing else is left.
 std::string stageNameOfFile(std::string_view fileName);
