@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "model/game.h"
 #include "world/settings_store.h"
@@ -45,7 +46,7 @@ void buildWorld(Game& game)
 // ending has not been drawn yet when the next tick comes.
 void screenTick(Game& game)
 {
-    playHistory(game).clear();
+    forgetMoves(game);
     game.platform.requestRedisplay();
     game.platform.armNextTick();
     if (game.endingCounter > 0 && game.endingDrawn) {
@@ -60,7 +61,7 @@ void stageTick(Game& game)
     const GroundContact contact = ballPhase(game);
     blockPass(game, contact);
     fallingPass(game);
-    playHistory(game).noteTick(game);
+    noteTick(game);
     game.platform.requestRedisplay();
     game.platform.armNextTick();
 }
@@ -73,6 +74,7 @@ void initGame(Game& game)
     loadSounds(game);
     game.currentStage = 1;
     game.pushBlocked = 0;
+    game.history = std::make_shared<PlayHistory>();
     buildWorld(game);
     loadTitle(game);
 }

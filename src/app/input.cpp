@@ -63,7 +63,7 @@ bool ballIdle(const Game& game)
 
 void startWalk(Game& game, int row)
 {
-    playHistory(game).beginMove(game);
+    beginMove(game);
     if (game.jumpMode != 0) {
         game.jumpState = 1;
     }
@@ -89,7 +89,7 @@ void toggleJumpMode(Game& game)
 void restartByPlayer(Game& game)
 {
     if (stageInPlay(game.state)) {
-        playHistory(game).beginMove(game);
+        beginMove(game);
     }
     restartStage(game);
 }
@@ -98,7 +98,7 @@ void stageKeyDown(Game& game, unsigned char key)
 {
     moveCamera(game.camera, key);
     if (key == kKeyUndo || key == kKeyBackspace) {
-        playHistory(game).undo(game);
+        undoMove(game);
         game.platform.requestRedisplay();
         return;
     }
@@ -211,7 +211,7 @@ void onFileMenu(Game& game, int value)
         const int loads = game.stageLoads;
         openStageFile(game);
         if (game.stageLoads != loads) {
-            playHistory(game).clear();
+            forgetMoves(game);
         }
     }
     game.platform.requestRedisplay();

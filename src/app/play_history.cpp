@@ -1,7 +1,6 @@
 #include "app/play_history.h"
 
 #include <cstddef>
-#include <memory>
 
 #include "model/game.h"
 #include "render/ball_roll.h"
@@ -84,10 +83,30 @@ void PlayHistory::clear()
     dims_ = {};
 }
 
-PlayHistory& playHistory(Game& game)
+void noteTick(Game& game)
 {
-    if (!game.history) {
-        game.history = std::make_shared<PlayHistory>();
+    if (game.history) {
+        game.history->noteTick(game);
     }
-    return *game.history;
+}
+
+void beginMove(Game& game)
+{
+    if (game.history) {
+        game.history->beginMove(game);
+    }
+}
+
+void undoMove(Game& game)
+{
+    if (game.history) {
+        game.history->undo(game);
+    }
+}
+
+void forgetMoves(Game& game)
+{
+    if (game.history) {
+        game.history->clear();
+    }
 }

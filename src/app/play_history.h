@@ -51,5 +51,10 @@ private:
 // No block slides, falls or rides an elevator in motion.
 bool blocksAtRest(const Game& game);
 
-// The game's history, made on first use.
-PlayHistory& playHistory(Game& game);
+// The game's history, if it keeps one: initGame gives the game its history;
+// the games a search plays on keep none, which costs them nothing. Without
+// one these do nothing and undoMove finds nothing to take back.
+void noteTick(Game& game);
+void beginMove(Game& game);
+void undoMove(Game& game);
+void forgetMoves(Game& game);

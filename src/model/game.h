@@ -75,7 +75,8 @@ struct Game {
     std::vector<std::string> stageList;
     int stageLoads = 0;  // counts every stage, title and ending built, so a change shows a fresh start
 
-    // The moves of this stage that can be taken back; the app layer keeps it.
+    // The moves of this stage that undo can take back, kept by the app layer
+    // from initGame on; none in the games a search plays on.
     std::shared_ptr<PlayHistory> history;
 
     // State shared by the tick and the frame.
