@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ struct Game {
     int endingCounter = 0;
     bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
+    std::optional<uint32_t> waitEndMs;  // the clock reading at which a running wait ends
     std::vector<std::string> stageList;
 
     // State shared by the tick and the frame.
