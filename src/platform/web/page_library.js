@@ -61,16 +61,19 @@ mergeInto(LibraryManager.library, {
     source.start();
   },
 
+  pageShowMessage__deps: ['$tumbixPage'],
   pageShowMessage: function (caption, text) {
     var message = { caption: UTF8ToString(caption), text: UTF8ToString(text) };
     window.tumbix.messages.push(message);
     window.tumbixShowMessage(message);
   },
 
+  pageBusy__deps: ['$tumbixPage'],
   pageBusy: function () {
     return window.tumbixPageBusy() ? 1 : 0;
   },
 
+  pageStoredSettings__deps: ['$tumbixPage'],
   pageStoredSettings: function (bytes, capacity) {
     var stored = null;
     try {
@@ -88,6 +91,7 @@ mergeInto(LibraryManager.library, {
     return values.length;
   },
 
+  pageStoreSettings__deps: ['$tumbixPage'],
   pageStoreSettings: function (bytes, length) {
     try {
       window.localStorage.setItem('tumbix-settings', Array.from(HEAPU8.subarray(bytes, bytes + length)).join(','));
@@ -96,6 +100,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  pageFrameDrawn__deps: ['$tumbixPage'],
   pageFrameDrawn: function (ticks, state, stage) {
     var t = window.tumbix;
     if (t.firstFrameMs === null) {

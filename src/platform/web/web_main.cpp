@@ -7,10 +7,10 @@
 #include "platform/menu_choice.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_session.h"
+#include "platform/web/webgl_context.h"
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 constexpr int kCanvasWidth = 800;
 constexpr int kCanvasHeight = 600;
 
@@ -18,20 +18,6 @@ constexpr int kCanvasHeight = 600;
 constexpr const char* kGameFolder = "/game";
 
 WebSession* session = nullptr;
-
-bool openWebGl()
-{
-    EmscriptenWebGLContextAttributes attributes;
-    emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = EM_FALSE;
-    attributes.depth = EM_TRUE;
-    attributes.stencil = EM_FALSE;
-    attributes.antialias = EM_FALSE;
-    attributes.preserveDrawingBuffer = EM_TRUE;
-    attributes.majorVersion = 1;
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-    return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
-}
 
 // Held keys give one press and one release; keys with Ctrl, Alt or Meta are
 // the browser's.
