@@ -35,7 +35,7 @@ int main()
             // As the desktop's frame does: its own state changes, then the picture.
             advanceFrameState(bench.game);
             scene.draw(bench.game);
-            pageFrameDrawn(0, static_cast<int>(bench.game.state), bench.game.currentStage);
+            pageFrameDrawn(0, static_cast<int>(bench.game.state), bench.game.currentStage, 0.0);
             return 0;
         }
     }

@@ -16,5 +16,7 @@ int pageBusy();
 // Copies the stored settings bytes into bytes; their count, 0 when none.
 int pageStoredSettings(uint8_t* bytes, int capacity);
 void pageStoreSettings(const uint8_t* bytes, int length);
-void pageFrameDrawn(int ticks, int state, int currentStage);
+// After a picture: the ticks so far, where the game is, and how long the
+// frame's work (its ticks and the drawing) took.
+void pageFrameDrawn(int ticks, int state, int currentStage, double workMs);
 }

@@ -24,7 +24,7 @@ mergeInto(LibraryManager.library, {
       };
       document.addEventListener('keydown', resume);
       document.addEventListener('mousedown', resume);
-      window.tumbix = { ticks: 0, frames: 0, state: -1, stage: 0, firstFrameMs: null, messages: [] };
+      window.tumbix = { ticks: 0, frames: 0, state: -1, stage: 0, firstFrameMs: null, messages: [], frameWorkMs: [] };
     },
   },
 
@@ -101,10 +101,14 @@ mergeInto(LibraryManager.library, {
   },
 
   pageFrameDrawn__deps: ['$tumbixPage'],
-  pageFrameDrawn: function (ticks, state, stage) {
+  // The frame times kept are the latest few thousand, for the benchmark.
+  pageFrameDrawn: function (ticks, state, stage, workMs) {
     var t = window.tumbix;
     if (t.firstFrameMs === null) {
       t.firstFrameMs = performance.now();
+    }
+    if (t.frameWorkMs.push(workMs) > 4096) {
+      t.frameWorkMs.shift();
     }
     t.frames++;
     t.ticks = ticks;

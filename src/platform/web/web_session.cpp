@@ -1,5 +1,7 @@
 #include "platform/web/web_session.h"
 
+#include <emscripten.h>
+
 #include "app/game_loop.h"
 #include "platform/web/page_calls.h"
 #include "render/frame_state.h"
@@ -18,6 +20,7 @@ WebSession::WebSession(const std::filesystem::path& folder)
 
 void WebSession::frame(double nowMs)
 {
+    const double start = emscripten_get_now();
     if (pageBusy() != 0) {
         pacer.restart(nowMs);
         return;
@@ -33,7 +36,8 @@ void WebSession::frame(double nowMs)
     afterInput();
     if (platform.takeRedisplay()) {
         scene.draw(game);
-        pageFrameDrawn(static_cast<int>(ticks), static_cast<int>(game.state), game.currentStage);
+        pageFrameDrawn(static_cast<int>(ticks), static_cast<int>(game.state), game.currentStage,
+                       emscripten_get_now() - start);
     }
 }
 
