@@ -20,18 +20,17 @@ constexpr const char* kGameFolder = "/game";
 WebSession* session = nullptr;
 
 // Held keys give one press and one release; keys with Ctrl, Alt or Meta are
-// the browser's.
+// the browser's, and so is every key while a dialog or the menu is open.
 EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*)
 {
-    if (event->repeat || event->ctrlKey || event->altKey || event->metaKey || pageBusy() != 0) {
-        return event->repeat && gameKeyFor(event->key).has_value();
-    }
     const auto key = gameKeyFor(event->key);
-    if (!key) {
+    if (!key || event->ctrlKey || event->altKey || event->metaKey || pageBusy() != 0) {
         return EM_FALSE;
     }
-    deliverKey(session->game, eventType == EMSCRIPTEN_EVENT_KEYDOWN, *key);
-    session->afterInput();
+    if (!event->repeat) {
+        deliverKey(session->game, eventType == EMSCRIPTEN_EVENT_KEYDOWN, *key);
+        session->afterInput();
+    }
     return EM_TRUE;
 }
 
