@@ -12,6 +12,7 @@
 #include "world/game_flow.h"
 #include "app/pad_input.h"
 #include "app/play_history.h"
+#include "world/timed_wait.h"
 
 namespace {
 
@@ -40,30 +41,37 @@ void buildWorld(Game& game)
     game.camera.cameraEye = {};
 }
 
-// The title and the ending only redraw; the ending's wait runs once the
-// next tick is armed. The wait blocks the drawing too, so it waits for a
-// frame to have shown the ending: entered from the title by Enter, the
-// ending has not been drawn yet when the next tick comes.
+// The title and the ending only redraw. The ending's wait starts once a
+// frame has shown the ending: entered from the title by Enter, the ending has
+// not been drawn yet when the next tick comes.
 void screenTick(Game& game)
 {
     forgetMoves(game);
-    game.platform.requestRedisplay();
-    game.platform.armNextTick();
-    if (game.endingCounter > 0 && game.endingDrawn) {
-        game.platform.sleepMs(kEndingWaitMs);
+    if (game.endingCounter > 0 && game.endingDrawn && waitElapsed(game, kEndingWaitMs)) {
         showEnding(game);
     }
 }
 
-// A stage the ball phase loads is the one the blocks move on this tick.
+// A stage the ball phase loads is the one the blocks move on this tick. The
+// goal pause holds the blocks still from the tick that starts it.
 void stageTick(Game& game)
 {
     const GroundContact contact = ballPhase(game);
+    if (waitRunning(game)) {
+        return;
+    }
     blockPass(game, contact);
     fallingPass(game);
     noteTick(game);
-    game.platform.requestRedisplay();
-    game.platform.armNextTick();
+}
+
+void playTick(Game& game)
+{
+    if (stageInPlay(game.state)) {
+        stageTick(game);
+    } else {
+        screenTick(game);
+    }
 }
 
 }  // namespace
@@ -79,14 +87,16 @@ void initGame(Game& game)
     loadTitle(game);
 }
 
+// While a wait runs nothing moves; the window goes on drawing, and the first
+// tick after the wait's end finishes what started it.
 void onTimer(Game& game)
 {
-    repeatHeldPadKeys(game);
-    if (stageInPlay(game.state)) {
-        stageTick(game);
-    } else {
-        screenTick(game);
+    if (!waitRunning(game)) {
+        repeatHeldPadKeys(game);
+        playTick(game);
     }
+    game.platform.requestRedisplay();
+    game.platform.armNextTick();
     // A stage entered or a volume changed is saved at once, so that no way
     // of ending the process loses it.
     if (game.settingsRead) {

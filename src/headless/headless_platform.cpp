@@ -25,10 +25,12 @@ std::optional<std::string> HeadlessPlatform::chooseStageFile()
     return answer;
 }
 
-void HeadlessPlatform::sleepMs(uint32_t milliseconds)
+void HeadlessPlatform::beginWait(uint32_t milliseconds)
 {
-    sleptMs += milliseconds;
-    clock_ += milliseconds;
+    waitedMs += milliseconds;
+    if (waitsPassAtOnce) {
+        clock_ += milliseconds;
+    }
 }
 
 uint32_t HeadlessPlatform::clockMs() { return clock_; }

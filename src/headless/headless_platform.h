@@ -23,7 +23,7 @@ public:
     void showMessage(const std::string& caption, const std::string& text) override;
     void warn(const std::string& text) override;
     std::optional<std::string> chooseStageFile() override;
-    void sleepMs(uint32_t milliseconds) override;
+    void beginWait(uint32_t milliseconds) override;
     uint32_t clockMs() override;
     void requestRedisplay() override;
     void armNextTick() override;
@@ -38,7 +38,11 @@ public:
     int redisplayRequests = 0;
     int armedTicks = 0;
     int chunkVolume = -1;
-    uint32_t sleptMs = 0;
+    uint32_t waitedMs = 0;
+
+    // A wait passes at once, as the runner needs; off, it passes only as the
+    // clock is moved on, as on a window's real clock.
+    bool waitsPassAtOnce = true;
 
     // Answers for the next open-file dialogs, in order; none left means the
     // dialog is cancelled.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ struct Game {
     bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
     std::string openedFile;  // the path the dialog gave for the opened stage
+    std::optional<uint32_t> waitEndMs;  // the clock reading at which a running wait ends
     std::vector<std::string> stageList;
     int stageLoads = 0;  // counts every stage, title and ending built, so a change shows a fresh start
 

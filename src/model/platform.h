@@ -34,9 +34,11 @@ public:
     // dialog returns it (absolute, or relative to the game folder).
     virtual std::optional<std::string> chooseStageFile() = 0;
 
-    // Blocks the game for the given time (the goal and ending waits).
-    virtual void sleepMs(uint32_t milliseconds) = 0;
-    // Monotonic milliseconds since start; read only by the sound gates.
+    // A wait of this length begins (the goal pause, the ending); the game
+    // checks clockMs() against its end on each tick. A platform with a
+    // virtual clock moves it on at once, so the wait ends on the same tick.
+    virtual void beginWait(uint32_t milliseconds) = 0;
+    // Monotonic milliseconds since start; read by the sound gates and the waits.
     virtual uint32_t clockMs() = 0;
 
     virtual void requestRedisplay() = 0;

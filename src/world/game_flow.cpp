@@ -9,6 +9,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/stage_file.h"
+#include "world/timed_wait.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ bool loadScreen(Game& game, const char* file)
         return false;
     }
     game.goalTimer = 0;
+    cancelWait(game);
     rebuild(game);
     return true;
 }
@@ -107,6 +109,7 @@ void showEnding(Game& game)
 void loadCurrentStage(Game& game)
 {
     game.goalTimer = 0;
+    cancelWait(game);
     if (game.openedFileMode) {
         game.state = GameState::OpenedStage;
         rebuild(game);
