@@ -1,5 +1,6 @@
 #include "sim/sim_script.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -138,11 +139,18 @@ Problem readNamed(std::span<const NamedCode> table, std::string_view what, std::
     return std::nullopt;
 }
 
+// A plain decimal: a minus, digits and a point at most. Read with strtof,
+// since the web build's C++ library cannot read floats with from_chars.
 Problem readAxisValue(std::string_view word, float& value)
 {
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value, std::chars_format::fixed);
-    if (word.empty() || stop != end || error != std::errc() || !(value >= -1.0f && value <= 1.0f)) {
+    const std::string text(word);
+    const bool plain = !text.empty() && text.find_first_not_of("-0123456789.") == std::string::npos &&
+                       text.find('-', 1) == std::string::npos;
+    char* stop = nullptr;
+    if (plain) {
+        value = std::strtof(text.c_str(), &stop);
+    }
+    if (!plain || stop != text.c_str() + text.size() || !(value >= -1.0f && value <= 1.0f)) {
         return notA(kPadValue, word);
     }
     return std::nullopt;
