@@ -10,6 +10,7 @@
 #include "model/settings.h"
 #include "model/sound_effect.h"
 #include "model/sound_gate.h"
+#include "model/stage_listing.h"
 #include "model/ball.h"
 #include "model/ball_mesh.h"
 #include "model/camera.h"
@@ -67,6 +68,7 @@ struct Game {
     bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
     std::vector<std::string> stageList;
+    StageListing stageListing;  // the last search of STAGE, reused while its folders stand
 
     // State shared by the tick and the frame.
     BallMesh ballMesh;
