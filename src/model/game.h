@@ -12,6 +12,7 @@
 #include "model/settings.h"
 #include "model/sound_effect.h"
 #include "model/sound_gate.h"
+#include "model/stage_listing.h"
 #include "model/ball.h"
 #include "model/ball_mesh.h"
 #include "model/camera.h"
@@ -75,6 +76,7 @@ struct Game {
     std::string openedFile;  // the path the dialog gave for the opened stage
     std::optional<uint32_t> waitEndMs;  // the clock reading at which a running wait ends
     std::vector<std::string> stageList;
+    StageListing stageListing;  // the last search of STAGE, reused while its folders stand
     int stageLoads = 0;  // counts every stage, title and ending built, so a change shows a fresh start
 
     // The moves of this stage that undo can take back, kept by the app layer

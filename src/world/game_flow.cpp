@@ -49,8 +49,7 @@ bool loadScreen(Game& game, const char* file)
 // folder as it is, whatever the game folder.
 int searchStages(Game& game)
 {
-    game.stageList.clear();
-    const int shipped = enumerateStages(game, 0, kStageFolder);
+    const int shipped = searchStageFolder(game, kStageFolder);
     if (game.playerStageFolder.empty()) {
         return shipped;
     }

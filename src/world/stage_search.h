@@ -11,3 +11,8 @@ struct Game;
 // A folder that cannot be listed finds nothing; one whose listing breaks off
 // keeps what it found so far and reports the error.
 int enumerateStages(Game& game, int count, const std::string& prefix);
+
+// The stage files under the folder named by prefix, into a fresh stageList,
+// as enumerateStages finds them; the last search is reused while none of the
+// folders it listed has changed since.
+int searchStageFolder(Game& game, const std::string& prefix);
