@@ -1,7 +1,7 @@
 #include "sim/sim_script.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <charconv>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "soak/script_text.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string_view>
 
 #include "app/input.h"
@@ -47,13 +48,19 @@ std::string_view soundWord(int code)
     }
 }
 
-// Fixed notation, as the script reads it, with the digits that give the
-// value back.
+// Fixed notation, as the script reads it: the value's exact decimal
+// expansion (no float needs more than 149 places), without trailing zeros.
+// The web build's C++ library has no floating-point to_chars.
 std::string axisValueText(float value)
 {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    return std::string(text, result.ptr);
+    char text[192];
+    std::snprintf(text, sizeof text, "%.149f", static_cast<double>(value));
+    std::string fixed(text);
+    fixed.erase(fixed.find_last_not_of('0') + 1);
+    if (fixed.back() == '.') {
+        fixed.pop_back();
+    }
+    return fixed;
 }
 
 std::string eventText(const SimEvent& event)
