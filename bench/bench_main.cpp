@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("tick/worst_grid_40x40x40", benchTickOnWorstGrid);
     if (!stages.empty()) {
         const std::filesystem::path typical = largestStage(stages);
-        benchmark::RegisterBenchmark(("stage_load_of_1000/" + typical.stem().string()).c_str(), benchStageLoad,
+        benchmark::RegisterBenchmark(("stage_load_of_100000/" + typical.stem().string()).c_str(), benchStageLoad,
                                      typical)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("sim_command/" + typical.stem().string()).c_str(), benchSimCommand, typical)

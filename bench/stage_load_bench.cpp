@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kFolders = 10;
-constexpr int kStagesPerFolder = 100;
+constexpr int kFolders = 100;
+constexpr int kStagesPerFolder = 1000;
 constexpr int kLoadedStage = kFolders * kStagesPerFolder / 2;
 
 std::string numbered(const char* format, int number)
@@ -29,15 +29,16 @@ void benchStageLoad(benchmark::State& state, const std::filesystem::path& stage)
     const std::string text(bytes.begin(), bytes.end());
     for (int f = 0; f < kFolders; ++f) {
         for (int s = 0; s < kStagesPerFolder; ++s) {
-            folder.write("STAGE/" + numbered("w%02d", f) + "/" + numbered("s%03d.dat", s), text);
+            folder.write("STAGE/" + numbered("w%02d", f) + "/" + numbered("s%04d.dat", s), text);
         }
     }
+    folder.ageFolders("STAGE");
     BenchGame bench(folder.path());
     for (auto _ : state) {
         bench.game.currentStage = kLoadedStage;
         loadCurrentStage(bench.game);
     }
     if (bench.game.state != GameState::Stage || bench.game.stageList.size() != kFolders * kStagesPerFolder) {
-        state.SkipWithError("the stage did not load from the 1000 files");
+        state.SkipWithError("the stage did not load from the 100000 files");
     }
 }

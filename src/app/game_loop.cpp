@@ -1,18 +1,21 @@
 #include "app/game_loop.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "model/game.h"
-#include "world/settings_file.h"
+#include "world/settings_store.h"
 #include "sound/sound.h"
 #include "blocks/block_pass.h"
 #include "physics/ball_control.h"
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
+#include "app/pad_input.h"
+#include "app/play_history.h"
+#include "world/timed_wait.h"
 
 namespace {
 
-constexpr const char* kSettingsFile = "SYS/sys";
 constexpr uint32_t kEndingWaitMs = 6000;
 
 void loadSounds(Game& game)
@@ -38,44 +41,31 @@ void buildWorld(Game& game)
     game.camera.cameraEye = {};
 }
 
-// The title and the ending only redraw; the ending's wait runs once the
-// next tick is armed. The wait blocks the drawing too, so it waits for a
-// frame to have shown the ending: entered from the title by Enter, the
-// ending has not been drawn yet when the next tick comes.
+// The title and the ending only redraw. The ending's wait starts once a
+// frame has shown the ending: entered from the title by Enter, the ending has
+// not been drawn yet when the next tick comes.
 void screenTick(Game& game)
 {
-    game.platform.requestRedisplay();
-    game.platform.armNextTick();
-    if (game.endingCounter > 0 && game.endingDrawn) {
-        game.platform.sleepMs(kEndingWaitMs);
+    forgetMoves(game);
+    if (game.endingCounter > 0 && game.endingDrawn && waitElapsed(game, kEndingWaitMs)) {
         showEnding(game);
     }
 }
 
-// A stage the ball phase loads is the one the blocks move on this tick.
+// A stage the ball phase loads is the one the blocks move on this tick. The
+// goal pause holds the blocks still from the tick that starts it.
 void stageTick(Game& game)
 {
     const GroundContact contact = ballPhase(game);
+    if (waitRunning(game)) {
+        return;
+    }
     blockPass(game, contact);
     fallingPass(game);
-    game.platform.requestRedisplay();
-    game.platform.armNextTick();
+    noteTick(game);
 }
 
-}  // namespace
-
-void initGame(Game& game)
-{
-    readSettings(game.root / kSettingsFile, game.settings);
-    game.settingsRead = true;
-    loadSounds(game);
-    game.currentStage = 1;
-    game.pushBlocked = 0;
-    buildWorld(game);
-    loadTitle(game);
-}
-
-void onTimer(Game& game)
+void playTick(Game& game)
 {
     if (stageInPlay(game.state)) {
         stageTick(game);
@@ -84,9 +74,39 @@ void onTimer(Game& game)
     }
 }
 
+}  // namespace
+
+void initGame(Game& game)
+{
+    openSettings(game);
+    loadSounds(game);
+    game.currentStage = 1;
+    game.pushBlocked = 0;
+    game.history = std::make_shared<PlayHistory>();
+    buildWorld(game);
+    loadTitle(game);
+}
+
+// While a wait runs nothing moves; the window goes on drawing, and the first
+// tick after the wait's end finishes what started it.
+void onTimer(Game& game)
+{
+    if (!waitRunning(game)) {
+        repeatHeldPadKeys(game);
+        playTick(game);
+    }
+    game.platform.requestRedisplay();
+    game.platform.armNextTick();
+    // A stage entered or a volume changed is saved at once, so that no way
+    // of ending the process loses it.
+    if (game.settingsRead) {
+        storeChangedSettings(game);
+    }
+}
+
 void onExit(Game& game)
 {
     if (game.settingsRead) {
-        writeSettings(game.root / kSettingsFile, game.settings);
+        storeSettings(game);
     }
 }

@@ -6,7 +6,7 @@ struct Game;
 // the ball mesh, and the title stage.
 void initGame(Game& game);
 
-// One 10 ms game tick.
+// One 10 ms game tick; settings changed since the last one are saved.
 void onTimer(Game& game);
 
 // At exit: writes the settings back (only once initGame has read them).

@@ -6,6 +6,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/game_flow.h"
+#include "app/play_history.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ bool ballIdle(const Game& game)
 
 void startWalk(Game& game, int row)
 {
+    beginMove(game);
     if (game.jumpMode != 0) {
         game.jumpState = 1;
     }
@@ -83,15 +85,29 @@ void toggleJumpMode(Game& game)
     }
 }
 
+// A restart asked for in a stage is a move that can be taken back.
+void restartByPlayer(Game& game)
+{
+    if (stageInPlay(game.state)) {
+        beginMove(game);
+    }
+    restartStage(game);
+}
+
 void stageKeyDown(Game& game, unsigned char key)
 {
     moveCamera(game.camera, key);
+    if (key == kKeyUndo || key == kKeyBackspace) {
+        undoMove(game);
+        game.platform.requestRedisplay();
+        return;
+    }
     if (!ballIdle(game)) {
         return;
     }
     if (const int row = walkKeyRow(key); row >= 0) {
         startWalk(game, row);
-    } else if (key == 'x') {
+    } else if (key == kKeyJumpMode) {
         toggleJumpMode(game);
     }
     if (game.jumpState == 1) {
@@ -162,7 +178,9 @@ void returnToTitle(Game& game)
 
 void onKeyDown(Game& game, unsigned char key)
 {
-    if (game.state == GameState::Title) {
+    if (key == kKeyRestart && game.state != GameState::Ending) {
+        restartByPlayer(game);
+    } else if (game.state == GameState::Title) {
         titleKeyDown(game, key);
     } else if (stageInPlay(game.state)) {
         stageKeyDown(game, key);
@@ -198,7 +216,7 @@ void onSpecialKey(Game& game, int key)
 void onMainMenu(Game& game, int value)
 {
     if (value == 1) {  // restart
-        restartStage(game);
+        restartByPlayer(game);
     } else if (value == 2) {  // title
         returnToTitle(game);
     }
@@ -207,7 +225,11 @@ void onMainMenu(Game& game, int value)
 void onFileMenu(Game& game, int value)
 {
     if (value == 1) {  // open
+        const int loads = game.stageLoads;
         openStageFile(game);
+        if (game.stageLoads != loads) {
+            forgetMoves(game);
+        }
     }
     game.platform.requestRedisplay();
 }

@@ -13,6 +13,12 @@ inline constexpr int kSpecialKeyRight = 102;
 inline constexpr int kSpecialKeyDown = 103;
 inline constexpr int kSpecialKeyF1 = 1;
 inline constexpr unsigned char kKeyEnter = 13;
+inline constexpr unsigned char kKeyBackspace = 8;
+
+inline constexpr unsigned char kKeyJumpMode = 'x';
+inline constexpr unsigned char kKeyRestart = 'r';  // as the main menu's restart
+inline constexpr unsigned char kKeyUndo = 'u';     // Backspace too
+inline constexpr unsigned char kKeyHint = 'h';
 
 // The moveDir each walk key asks for, by viewQuadrant. The keys are
 // screen-relative: w away from the viewer, s toward them, a to the left and

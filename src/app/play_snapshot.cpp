@@ -49,10 +49,13 @@ PlaySnapshot PlaySnapshot::take(const Game& game, const std::vector<Cell>& built
     snapshot.ball_ = game.ball;
     snapshot.candidateBall_ = game.candidateBall;
     snapshot.goalPoint_ = game.goalMarker.position;
+    snapshot.jumpMode_ = game.jumpMode;
+    snapshot.pushBlocked_ = game.pushBlocked;
     // At rest the ball's velocity is only the floor's small bounce, so its
-    // position and the goal point tell states apart.
+    // position, the goal point and the mode tell states apart.
     appendBytes(snapshot.key_, game.ball.position);
     appendBytes(snapshot.key_, game.goalMarker.position);
+    appendBytes(snapshot.key_, game.jumpMode);
     return snapshot;
 }
 
@@ -66,7 +69,7 @@ void PlaySnapshot::restore(Game& game, const std::vector<Cell>& built) const
     game.ball = ball_;
     game.candidateBall = candidateBall_;
     game.goalMarker.position = goalPoint_;
-    // Snapshots are taken at rest in walk mode, where every control flag is clear.
-    game.moveDir = game.moving = game.keyReleased = game.jumpMode = game.jumpState = 0;
-    game.pushBlocked = game.goalTimer = 0;
+    game.jumpMode = jumpMode_;
+    game.pushBlocked = pushBlocked_;
+    game.moveDir = game.moving = game.keyReleased = game.jumpState = game.goalTimer = 0;
 }

@@ -7,15 +7,17 @@
 #include "model/game.h"
 
 // What play has changed in a game at rest since its stage was built: the
-// cells that differ from the freshly built grid, the two balls and the goal
-// point. A search keeps thousands of them, so only the differences are
-// stored.
+// cells that differ from the freshly built grid, the two balls, the goal
+// point, jump mode and the refused-push flag. A search keeps thousands of
+// them, so only the differences are stored. Any grid of the stage's size
+// can stand for `built`, as long as take and restore are given the same.
 class PlaySnapshot {
 public:
     // Taken from a game whose stage is built as `built` left it.
     static PlaySnapshot take(const Game& game, const std::vector<Cell>& built);
 
-    // Puts the game back into the snapshot's state.
+    // Puts the game back into the snapshot's state. The walk and jump
+    // requests are cleared, as they are at rest; the camera is left alone.
     void restore(Game& game, const std::vector<Cell>& built) const;
 
     // Equal for two snapshots of the same state of play.
@@ -26,5 +28,7 @@ private:
     Ball ball_;
     Ball candidateBall_;
     Vec3f goalPoint_;
+    int jumpMode_ = 0;
+    int pushBlocked_ = 0;
     std::string key_;
 };

@@ -13,6 +13,8 @@ void HeadlessPlatform::showMessage(const std::string& caption, const std::string
     messages.push_back({caption, text});
 }
 
+void HeadlessPlatform::warn(const std::string& text) { warnings.push_back(text); }
+
 std::optional<std::string> HeadlessPlatform::chooseStageFile()
 {
     if (dialogAnswers.empty()) {
@@ -23,10 +25,12 @@ std::optional<std::string> HeadlessPlatform::chooseStageFile()
     return answer;
 }
 
-void HeadlessPlatform::sleepMs(uint32_t milliseconds)
+void HeadlessPlatform::beginWait(uint32_t milliseconds)
 {
-    sleptMs += milliseconds;
-    clock_ += milliseconds;
+    waitedMs += milliseconds;
+    if (waitsPassAtOnce) {
+        clock_ += milliseconds;
+    }
 }
 
 uint32_t HeadlessPlatform::clockMs() { return clock_; }

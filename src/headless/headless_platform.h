@@ -21,8 +21,9 @@ public:
     void setChunkVolume(int volume) override;
     void playChunk(SoundEffect effect) override;
     void showMessage(const std::string& caption, const std::string& text) override;
+    void warn(const std::string& text) override;
     std::optional<std::string> chooseStageFile() override;
-    void sleepMs(uint32_t milliseconds) override;
+    void beginWait(uint32_t milliseconds) override;
     uint32_t clockMs() override;
     void requestRedisplay() override;
     void armNextTick() override;
@@ -33,10 +34,15 @@ public:
     // What the game asked for, in order; the owner clears them as it reads.
     std::vector<SoundEffect> playedSounds;
     std::vector<Message> messages;
+    std::vector<std::string> warnings;
     int redisplayRequests = 0;
     int armedTicks = 0;
     int chunkVolume = -1;
-    uint32_t sleptMs = 0;
+    uint32_t waitedMs = 0;
+
+    // A wait passes at once, as the runner needs; off, it passes only as the
+    // clock is moved on, as on a window's real clock.
+    bool waitsPassAtOnce = true;
 
     // Answers for the next open-file dialogs, in order; none left means the
     // dialog is cancelled.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "model/settings.h"
 #include "model/sound_effect.h"
 #include "model/sound_gate.h"
+#include "model/stage_listing.h"
 #include "model/ball.h"
 #include "model/ball_mesh.h"
 #include "model/camera.h"
@@ -17,11 +20,17 @@
 #include "model/game_state.h"
 #include "model/goal_marker.h"
 #include "model/grid.h"
+#include "model/pad_state.h"
+
+class PlayHistory;  // app/play_history.h
 
 // All mutable state of one running game. Nothing else in the program keeps
 // state, so several games can run side by side in one process.
 struct Game {
-    Game(Platform& platform, std::filesystem::path root) : platform(platform), root(std::move(root)) {}
+    Game(Platform& platform, std::filesystem::path root) : platform(platform), root(std::move(root))
+    {
+        settingsStore.file = this->root / "SYS/sys";
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -30,7 +39,11 @@ struct Game {
 
     GameState state = GameState::Title;
     Settings settings;
-    bool settingsRead = false;  // the exit writes settings only after start-up has read them
+    bool settingsRead = false;  // settings are written only after start-up has read them
+    SettingsStore settingsStore;
+    // A second stage folder, searched after root's STAGE/: the player's own
+    // stages beside an installed game. Empty: none.
+    std::filesystem::path playerStageFolder;
 
     // Sound: the unscrambled bytes of each effect, whether the platform could
     // decode them, and the three rate limiters.
@@ -53,13 +66,22 @@ struct Game {
     int pushBlocked = 0;
     int goalTimer = 0;
     int titleSelection = 0;
+    PadState pad;
 
     // Game flow.
     int currentStage = 1;
     int endingCounter = 0;
     bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
+    std::string openedFile;  // the path the dialog gave for the opened stage
+    std::optional<uint32_t> waitEndMs;  // the clock reading at which a running wait ends
     std::vector<std::string> stageList;
+    StageListing stageListing;  // the last search of STAGE, reused while its folders stand
+    int stageLoads = 0;  // counts every stage, title and ending built, so a change shows a fresh start
+
+    // The moves of this stage that undo can take back, kept by the app layer
+    // from initGame on; none in the games a search plays on.
+    std::shared_ptr<PlayHistory> history;
 
     // Text over the scene: whether the help card is up.
     bool helpShown = false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -26,13 +27,18 @@ public:
     // A modal message box with one OK button; an empty caption shows the
     // platform's default one.
     virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+    // A problem the player should know of that stops nothing (settings that
+    // cannot be saved): one line on the standard error.
+    virtual void warn(const std::string& text) { std::fprintf(stderr, "tumbix: %s\n", text.c_str()); }
     // The open-file dialog; nothing when cancelled. The path is as the
     // dialog returns it (absolute, or relative to the game folder).
     virtual std::optional<std::string> chooseStageFile() = 0;
 
-    // Blocks the game for the given time (the goal and ending waits).
-    virtual void sleepMs(uint32_t milliseconds) = 0;
-    // Monotonic milliseconds since start; read only by the sound gates.
+    // A wait of this length begins (the goal pause, the ending); the game
+    // checks clockMs() against its end on each tick. A platform with a
+    // virtual clock moves it on at once, so the wait ends on the same tick.
+    virtual void beginWait(uint32_t milliseconds) = 0;
+    // Monotonic milliseconds since start; read by the sound gates and the waits.
     virtual uint32_t clockMs() = 0;
 
     virtual void requestRedisplay() = 0;

@@ -10,6 +10,7 @@
 #include "physics/ground.h"
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
+#include "world/timed_wait.h"
 
 namespace {
 
@@ -219,9 +220,12 @@ void captureAtGoal(Game& game)
     playSound(game, SoundEffect::Goal);
 }
 
-void advanceStage(Game& game)
+// The goal sequence ends with a pause, then the next stage.
+void advanceStageAfterPause(Game& game)
 {
-    game.platform.sleepMs(kGoalPauseMs);
+    if (!waitElapsed(game, kGoalPauseMs)) {
+        return;
+    }
     game.currentStage += 1;
     loadCurrentStage(game);
 }
@@ -231,7 +235,7 @@ void advanceStage(Game& game)
 void concludeStep(Game& game)
 {
     if (game.goalTimer > kGoalAnimationTicks) {
-        advanceStage(game);
+        advanceStageAfterPause(game);
     } else if (game.goalTimer == 0 && reachesGoal(game)) {
         captureAtGoal(game);
     } else if (outsideWorld(game.ball.position)) {

@@ -1,7 +1,5 @@
 #include "platform/desktop_platform.h"
 
-#include <thread>
-
 #include <GL/freeglut.h>
 
 #include "platform/glut_callbacks.h"
@@ -29,10 +27,8 @@ void DesktopPlatform::showMessage(const std::string& caption, const std::string&
 
 std::optional<std::string> DesktopPlatform::chooseStageFile() { return chooseStageFileDialog(gtk_, folder_); }
 
-void DesktopPlatform::sleepMs(uint32_t milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+// The real clock runs on its own; the ticks go on and the window answers.
+void DesktopPlatform::beginWait(uint32_t) {}
 
 uint32_t DesktopPlatform::clockMs()
 {

@@ -24,7 +24,7 @@ public:
     void playChunk(SoundEffect effect) override;
     void showMessage(const std::string& caption, const std::string& text) override;
     std::optional<std::string> chooseStageFile() override;
-    void sleepMs(uint32_t milliseconds) override;
+    void beginWait(uint32_t milliseconds) override;
     uint32_t clockMs() override;
     void requestRedisplay() override;
     void armNextTick() override;

@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "model/game.h"
 #include "platform/gtk_menu.h"
+#include "platform/process_end.h"
 #include "render/gl/scene_frame.h"
 
 namespace {
@@ -65,7 +66,14 @@ void onDisplayCallback(void* data)
 void onKeyDownCallback(unsigned char key, int, int, void* data) { onKeyDown(gameOf(data), key); }
 void onKeyUpCallback(unsigned char key, int, int, void* data) { onKeyUp(gameOf(data), key); }
 void onSpecialKeyCallback(int key, int, int, void* data) { onSpecialKey(gameOf(data), key); }
-void onTimerCallback(int, void* game) { onTimer(*static_cast<Game*>(game)); }
+// A stop signal ends the game once the tick it arrived in is done.
+void onTimerCallback(int, void* game)
+{
+    onTimer(*static_cast<Game*>(game));
+    if (stopSignalled()) {
+        glutLeaveMainLoop();
+    }
+}
 
 }  // namespace
 

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <filesystem>
 
 #include <GL/freeglut.h>
 
@@ -10,6 +9,8 @@
 #include "platform/gtk_dialogs.h"
 #include "platform/gtk_menu.h"
 #include "platform/gtk_session.h"
+#include "platform/process_end.h"
+#include "platform/run_place.h"
 #include "platform/sdl_audio.h"
 #include "render/gl/scene_frame.h"
 
@@ -56,9 +57,10 @@ int main()
     startGlut();
     createWindow();
 
-    const std::filesystem::path folder = std::filesystem::current_path();
-    DesktopPlatform platform(audio, gtk, folder);
-    Game game(platform, folder);
+    const GameFolders folders = locateGameFolders(thisRunPlace());
+    DesktopPlatform platform(audio, gtk, openDialogFolder(folders));
+    Game game(platform, folders.data);
+    usePlayerFolders(game, folders);
     platform.attach(game);
     SceneRenderer renderer;
     PopupMenu menu(gtk);
@@ -68,8 +70,10 @@ int main()
     initGame(game);
     initSceneGl();
     registerGameCallbacks(session);
-    glutMainLoop();
-
+    {
+        const ProcessEnd savingAtAnyEnd(game);
+        glutMainLoop();
+    }
     onExit(game);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
+#include "app/play_history.h"
 #include "headless/headless_platform.h"
 #include "render/frame_state.h"
 
@@ -66,18 +67,6 @@ void keyUp(Game& game, unsigned char key, MoveLog* log)
     if (log != nullptr) {
         log->events.push_back(std::to_string(log->ticks + 1) + " up " + static_cast<char>(key));
     }
-}
-
-bool blocksAtRest(const Game& game)
-{
-    const auto count = static_cast<size_t>(cellCount(game.grid.dims));
-    for (size_t i = 0; i < count; ++i) {
-        const Cell& cell = game.grid.cells[i];
-        if (cell.slideDir > 0 || cell.fallState == 1 || cell.liftDir != 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool atRest(const Game& game)

@@ -1,9 +1,8 @@
 #include "solver/stage_player.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "files/regular_file.h"
 #include "solver/without.h"
 #include "world/stage_file.h"
 
@@ -32,9 +31,5 @@ bool readStageGrid(const std::string& stageBytes, const Without& without, Grid& 
 
 std::optional<std::string> readStageFileBytes(const std::filesystem::path& stageFile)
 {
-    std::ifstream in(stageFile, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return readRegularFile(stageFile, kStageFileLimit).bytes;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "files/regular_file.h"
 #include "model/game.h"
 
 namespace {
@@ -13,23 +13,16 @@ namespace {
 constexpr int kVolumeStep = 5;
 
 // Reads a whole file, unscrambling each byte. False, with the buffer empty,
-// when the file cannot be opened or is too long for the game to hold.
+// when the file cannot be opened, is not a regular file or is too long for
+// the game to hold.
 bool readScrambledFile(const std::filesystem::path& file, std::vector<uint8_t>& buffer)
 {
     buffer.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
+    const FileRead read = readRegularFile(file, kSoundFileLimit);
+    if (!read.bytes || read.longer) {
         return false;
     }
-    // One byte past the limit tells a file that fits from one that does not.
-    buffer.resize(kSoundFileLimit + 1);
-    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
-    const auto length = static_cast<size_t>(in.gcount());
-    if (length > kSoundFileLimit) {
-        buffer.clear();
-        return false;
-    }
-    buffer.resize(length);
+    buffer.assign(read.bytes->begin(), read.bytes->end());
     for (uint8_t& byte : buffer) {
         byte = static_cast<uint8_t>(byte - kSoundKey);
     }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/stage_file.h"
+#include "world/timed_wait.h"
 
 namespace {
 
@@ -25,34 +25,35 @@ constexpr const char* kCannotOpenStageFile = "ステージファイルを開け�
 
 void showFailure(Game& game, const char* text) { game.platform.showMessage("", text); }
 
-void rebuild(Game& game) { rebuildStage(game.grid, game.ball, game.goalMarker); }
-
-// Reads a stage file into the grid's dimensions and kept values. A file that
-// cannot be opened and one whose header cannot be built both fail with the
-// current stage untouched.
-bool readStageFile(Game& game, const std::filesystem::path& file, bool clearOldRegion)
+void rebuild(Game& game)
 {
-    std::ifstream in(file, std::ios::binary);
-    return in.is_open() && loadStageValues(game.grid, in, clearOldRegion);
+    rebuildStage(game.grid, game.ball, game.goalMarker);
+    ++game.stageLoads;
 }
 
 // The title and the ending: screens that replace the grid without clearing
 // the old stage's region first.
 bool loadScreen(Game& game, const char* file)
 {
-    if (!readStageFile(game, game.root / file, false)) {
+    if (!loadStageFile(game.grid, game.root / file, false)) {
         showFailure(game, kCannotOpenFile);
         return false;
     }
     game.goalTimer = 0;
+    cancelWait(game);
     rebuild(game);
     return true;
 }
 
+// The shipped stages, then the player's own: an absolute prefix names its
+// folder as it is, whatever the game folder.
 int searchStages(Game& game)
 {
-    game.stageList.clear();
-    return enumerateStages(game, 0, kStageFolder);
+    const int shipped = searchStageFolder(game, kStageFolder);
+    if (game.playerStageFolder.empty()) {
+        return shipped;
+    }
+    return enumerateStages(game, shipped, game.playerStageFolder.string());
 }
 
 // Opens stage currentStage, which must be in stageList.
@@ -60,7 +61,7 @@ void loadListedStage(Game& game)
 {
     game.settings.savedStage = game.currentStage;
     const std::string& path = game.stageList[static_cast<size_t>(game.currentStage - 1)];
-    if (path.size() > kStagePathLimit || !readStageFile(game, game.root / path, true)) {
+    if (path.size() > kStagePathLimit || !loadStageFile(game.grid, game.root / path, true)) {
         showFailure(game, kCannotOpenStageFile);
         return;
     }
@@ -71,11 +72,12 @@ void loadListedStage(Game& game)
 // A relative path from the dialog is relative to the game folder.
 void openChosenFile(Game& game, const std::string& chosen)
 {
-    if (!readStageFile(game, game.root / chosen, true)) {
+    if (!loadStageFile(game.grid, game.root / chosen, true)) {
         showFailure(game, kCannotOpenFile);
         return;
     }
     game.openedFileMode = true;
+    game.openedFile = chosen;
     loadCurrentStage(game);
 }
 
@@ -106,6 +108,7 @@ void showEnding(Game& game)
 void loadCurrentStage(Game& game)
 {
     game.goalTimer = 0;
+    cancelWait(game);
     if (game.openedFileMode) {
         game.state = GameState::OpenedStage;
         rebuild(game);

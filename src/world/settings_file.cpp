@@ -1,20 +1,27 @@
 #include "world/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "files/regular_file.h"
 
 namespace {
 
-// -1 once the file has run out.
-int readField(std::FILE* in)
+constexpr size_t kSettingsLength = 3;
+
+// The byte at offset as 0..255, or -1 past the end of the file.
+int field(const std::string& bytes, size_t offset)
 {
-    const int byte = std::fgetc(in);
-    return byte == EOF ? -1 : byte;
+    return offset < bytes.size() ? static_cast<uint8_t>(bytes[offset]) : -1;
 }
 
 bool writeAll(int fd, const uint8_t* bytes, size_t length)
@@ -33,40 +40,81 @@ bool writeAll(int fd, const uint8_t* bytes, size_t length)
     return true;
 }
 
-// Writes the bytes to a new file and forces them to the disk before it is
-// closed, so that a rename afterwards can only ever expose the whole file.
-bool writeDurably(const std::filesystem::path& file, const uint8_t* bytes, size_t length)
+std::string failure(const std::filesystem::path& file, int error)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) {
-        return false;
+    return file.string() + ": " + std::strerror(error);
+}
+
+// Something that is not a file, in the temporary's place, is not the game's
+// to delete: a folder of that name may hold the player's things.
+std::string inTheWay(const std::filesystem::path& temporary)
+{
+    return temporary.string() + " is in the way and is not a file; it is left as it is";
+}
+
+// Writes the bytes to the temporary and forces them to the disk before it is
+// closed, so that a rename afterwards can only ever expose the whole file.
+// The temporary is removed again on failure, once it is known to be a file
+// of ours.
+std::optional<std::string> writeDurably(const std::filesystem::path& temporary, const uint8_t* bytes, size_t length)
+{
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return inTheWay(temporary);
     }
-    const bool written = writeAll(fd, bytes, length) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
+    // No link is followed and no pipe waited on, should one appear meanwhile.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return failure(temporary, errno);
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return inTheWay(temporary);
+    }
+    int error = 0;
+    if (!writeAll(fd, bytes, length) || ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return failure(temporary, error);
+    }
+    return std::nullopt;
+}
+
+// Makes a rename in the folder last through a crash. A file system that
+// cannot sync a folder (EINVAL) keeps its renames its own way.
+std::optional<std::string> syncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return failure(folder, errno);
+    }
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0 && error != EINVAL) {
+        return failure(folder, error);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 bool readSettings(const std::filesystem::path& file, Settings& settings)
 {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (in == nullptr) {
+    // A file that cannot be read (a folder or a pipe, say) is as good as absent.
+    const FileRead read = readRegularFile(file, kSettingsLength);
+    if (!read.bytes) {
         return false;
     }
-    Settings read;
-    read.volume = readField(in);
-    read.soundOff = readField(in);
-    read.savedStage = readField(in);
-    // A file that opens but cannot be read (a folder, say) is as good as absent.
-    const bool readable = std::ferror(in) == 0;
-    std::fclose(in);
-    if (readable) {
-        settings = read;
-    }
-    return readable;
+    settings = {field(*read.bytes, 0), field(*read.bytes, 1), field(*read.bytes, 2)};
+    return true;
 }
 
-bool writeSettings(const std::filesystem::path& file, const Settings& settings)
+bool writeSettings(const std::filesystem::path& file, const Settings& settings, std::string* problem)
 {
     const std::array<uint8_t, 3> bytes = {
         static_cast<uint8_t>(settings.volume),
@@ -75,9 +123,17 @@ bool writeSettings(const std::filesystem::path& file, const Settings& settings)
     };
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    if (writeDurably(temporary, bytes.data(), bytes.size()) && std::rename(temporary.c_str(), file.c_str()) == 0) {
-        return true;
+    std::optional<std::string> failed = writeDurably(temporary, bytes.data(), bytes.size());
+    if (!failed && std::rename(temporary.c_str(), file.c_str()) != 0) {
+        failed = failure(file, errno);
+        ::unlink(temporary.c_str());
     }
-    std::remove(temporary.c_str());
-    return false;
+    if (!failed) {
+        const std::filesystem::path folder = file.parent_path();
+        failed = syncFolder(folder.empty() ? "." : folder);
+    }
+    if (failed && problem != nullptr) {
+        *problem = *failed;
+    }
+    return !failed;
 }

@@ -1,5 +1,9 @@
 #include "world/stage_file.h"
 
+#include <sstream>
+
+#include "files/regular_file.h"
+
 #include "model/ball.h"
 #include "model/goal_marker.h"
 
@@ -94,6 +98,16 @@ bool loadStageValues(Grid& grid, std::istream& in, bool clearOldRegion)
     }
     readStage(grid, header, in);
     return true;
+}
+
+bool loadStageFile(Grid& grid, const std::filesystem::path& file, bool clearOldRegion)
+{
+    const FileRead read = readRegularFile(file, kStageFileLimit);
+    if (!read.bytes) {
+        return false;
+    }
+    std::istringstream in(*read.bytes);
+    return loadStageValues(grid, in, clearOldRegion);
 }
 
 void rebuildStage(Grid& grid, Ball& ball, GoalMarker& marker)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 
 #include "model/grid.h"
@@ -40,6 +42,13 @@ void readStage(Grid& grid, const StageHeader& header, std::istream& in);
 // built is refused before anything of the current stage is touched; the
 // result says so.
 bool loadStageValues(Grid& grid, std::istream& in, bool clearOldRegion);
+
+// No stage the grid can hold has more bytes than this; the rest of a longer
+// file is ignored, so it is never read.
+inline constexpr size_t kStageFileLimit = 9 + kGridCapacity;
+
+// loadStageValues on a file, which must be a regular file that opens.
+bool loadStageFile(Grid& grid, const std::filesystem::path& file, bool clearOldRegion);
 
 // Empties every cell and builds the stage again from the kept values; puts
 // the ball on the start point and the goal marker on the goal point.

@@ -21,6 +21,10 @@ TITLE = bytes([3, 2, 1, 0, 0, 0, 2, 1, 0, 1, 2, 3, 4, 1, 1])
 # end, the goal sits in the other column at the far end.
 STAGE = bytes([2, 10, 2, 0, 0, 0, 1, 9, 0] + [0] * 20 + [1] * 20)
 
+# Stands for a named pipe in a game folder's files: a plain open of one waits
+# for a writer for ever.
+PIPE = object()
+
 WINDOW_WIDTH, WINDOW_HEIGHT = 800, 600
 MENU_AT = (300, 200)
 # Where the title's hint line is drawn.
@@ -39,11 +43,16 @@ class GameRun:
         for relative, content in files.items():
             path = os.path.join(self.folder, relative)
             os.makedirs(os.path.dirname(path), exist_ok=True)
+            if content is PIPE:
+                os.mkfifo(path)
+                continue
             with open(path, "wb") as file:
                 file.write(content)
         self.log = open(os.path.join(self.folder, "game.log"), "wb")
+        # The per-user folder too stays inside the test's folder.
         environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER=audio_driver,
-                                          GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
+                                          GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1",
+                                          XDG_DATA_HOME=os.path.join(self.folder, "user"))
         self.process = subprocess.Popen([binary], cwd=self.folder, env=environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -56,6 +65,17 @@ class GameRun:
             self.process.wait(timeout=10)
         self.log.close()
         shutil.rmtree(self.folder)
+
+    def wait_for_file(self, relative, content, timeout=10.0):
+        path = os.path.join(self.folder, relative)
+
+        def holds():
+            try:
+                with open(path, "rb") as file:
+                    return file.read() == content
+            except FileNotFoundError:
+                return False
+        wait_for(f"{relative} to hold {list(content)}", holds, timeout)
 
     def read(self, relative):
         with open(os.path.join(self.folder, relative), "rb") as file:
@@ -151,6 +171,12 @@ class WindowTest(unittest.TestCase):
         _, picture = self.read_gtk_window(game, "the pop-up menu with its entries",
                                           ("ファイル", "効果音", "リスタート"))
         return picture
+
+    def choose_louder(self, game, window):
+        self.open_menu(game, window)
+        # Sound effects, then its first entry: louder, which also turns sound on.
+        self.desktop.xdotool("key", "Down", "Down", "Right", "Return")
+        self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
 
     def dismiss(self, game, dialog):
         self.focus_and_key(game, dialog, "Return")
@@ -314,6 +340,7 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(game.read("SYS/sys"), bytes([20, 1, 1]))
             notes = [line for line in game.read("game.log").decode().splitlines() if "without sound" in line]
             self.assertEqual(len(notes), 1, notes)
+
 
 if __name__ == "__main__":
     binary, screenshot_folder = (os.path.abspath(path) for path in sys.argv[1:3])

@@ -11,6 +11,7 @@ import re
 import sys
 
 LAYERS = [
+    "files",        # reading only regular files, so that no loader waits on a pipe or device
     "model",        # the data every system shares, Game, the Platform interface
     "sound",        # playing effects, the gates, the volume
     "render",       # platform-free geometry: camera, ball mesh, goal marker
@@ -21,7 +22,9 @@ LAYERS = [
     "headless",     # the Platform with a virtual clock, for tools, tests and the solver
     "solver",       # the search over a stage's states of rest
     "render/gl",    # the GL drawing
+    "render/webgl", # the WebGL drawing, with shaders that light as the GL drawing does
     "platform",     # window, audio, dialogs
+    "platform/web", # the page: frame loop, keys, storage; shares the desktop's menu dispatch
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -137,6 +138,9 @@ TEST_P(SimRefuses, WithOneLineBeforeAnythingRuns)
 {
     work_.write("bad.txt", "1 down enter\n2 down\n");
     work_.write("plain", "");
+    ASSERT_EQ(::mkfifo((work_.path() / "pipe").c_str(), 0600), 0);
+    work_.write("huge.txt", "");
+    fs::resize_file(work_.path() / "huge.txt", (64u << 20) + 1);
     const SimResult r = run(GetParam().args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "tumbix-sim: " + GetParam().message + "\n");
@@ -166,8 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingScript", {"--root", "GAME", "--script", "none.txt"},
                 "cannot read script none.txt: No such file or directory"},
         Refusal{"ScriptIsAFolder", {"--root", "GAME", "--script", "."}, "cannot read script .: Is a directory"},
+        Refusal{"ScriptIsAPipe", {"--root", "GAME", "--script", "pipe"}, "cannot read script pipe: not a regular file"},
+        Refusal{"ScriptIsADevice", {"--root", "GAME", "--script", "/dev/zero"},
+                "cannot read script /dev/zero: not a regular file"},
+        Refusal{"ScriptTooLarge", {"--root", "GAME", "--script", "huge.txt"},
+                "script huge.txt is over 64 MiB, too large to be a script"},
         Refusal{"MalformedScript", {"--root", "GAME", "--script", "bad.txt"},
-                "bad.txt:2: expected a key (one printable character, enter or space)"}),
+                "bad.txt:2: expected a key (one printable character, enter, space or backspace)"}),
     caseName);
 
 struct FinalLine {

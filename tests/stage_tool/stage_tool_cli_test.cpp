@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "src.txt", "src.txt:1:1: expected 'size X Y Z' first"},
                     CompileFailure{"MissingSource", "", "none.txt",
                                    "tumbix-stage: cannot open none.txt: No such file or directory"},
-                    CompileFailure{"SourceIsAFolder", "", ".", "tumbix-stage: cannot read .: Is a directory"}),
+                    CompileFailure{"SourceIsAFolder", "", ".", "tumbix-stage: cannot open .: Is a directory"}),
     caseName);
 
 TEST_F(StageToolCommand, CompileIntoAMissingFolderFails)
@@ -213,11 +213,78 @@ TEST_F(StageToolCommand, CheckOfAMissingFileFails)
     EXPECT_EQ(r.err, "tumbix-stage: cannot open none.dat: No such file or directory\n");
 }
 
-TEST_F(StageToolCommand, AnInputWithoutEndIsRefusedInsteadOfRead)
+// A device that never ends and a pipe that waits for a writer would each
+// hang a plain read; a file too large for any stage would fill the memory.
+TEST_F(StageToolCommand, InputsThatAreNotStageFilesAreRefusedInsteadOfRead)
 {
-    const ToolRun r = run({"check", "/dev/zero"});
-    EXPECT_EQ(r.status, kStatusFailed);
-    EXPECT_EQ(r.err, "tumbix-stage: /dev/zero is over 32 MiB, larger than any stage\n");
+    ASSERT_EQ(::mkfifo((folder() / "pipe").c_str(), 0600), 0);
+    write("huge", std::string());
+    fs::resize_file(folder() / "huge", (32u << 20) + 1);
+    write("src.txt", kStageText);
+    struct Input {
+        const char* path;
+        const char* error;
+    };
+    const Input inputs[] = {
+        {"/dev/zero", "tumbix-stage: cannot open /dev/zero: not a regular file\n"},
+        {"pipe", "tumbix-stage: cannot open pipe: not a regular file\n"},
+        {"huge", "tumbix-stage: huge is over 32 MiB, larger than any stage\n"},
+    };
+    for (const Input& input : inputs) {
+        for (const char* command : {"check", "show", "compile"}) {
+            SCOPED_TRACE(std::string(command) + " " + input.path);
+            std::vector<std::string> args{command, input.path};
+            if (std::string(command) == "compile") {
+                args.push_back("out.dat");
+            }
+            const ToolRun r = run(args);
+            EXPECT_EQ(r.status, kStatusFailed);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, input.error);
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder() / "out.dat"));
+}
+
+// Compiling a file over itself would replace the text with its stage bytes.
+TEST_F(StageToolCommand, CompileRefusesToWriteOverItsOwnSource)
+{
+    write("src.txt", kStageText);
+    fs::create_hard_link(folder() / "src.txt", folder() / "link.txt");
+    fs::create_symlink("src.txt", folder() / "symlink.txt");
+    for (const char* output : {"src.txt", "./src.txt", "link.txt", "symlink.txt"}) {
+        SCOPED_TRACE(output);
+        const ToolRun r = run({"compile", "src.txt", output});
+        EXPECT_EQ(r.status, kStatusFailed);
+        EXPECT_EQ(r.err, "tumbix-stage: " + std::string(output) + " is the same file as src.txt; the source is left as it is\n");
+        EXPECT_EQ(read("src.txt"), kStageText);
+    }
+    EXPECT_EQ(files(), (std::set<std::string>{"src.txt", "link.txt", "symlink.txt"}));
+}
+
+// A file name with a line break or an escape in it must not break the
+// verdict line apart or reach the terminal as a control sequence.
+TEST_F(StageToolCommand, CheckQuotesANameWithControlBytes)
+{
+    struct Named {
+        const char* name;
+        const char* shown;
+    };
+    const Named names[] = {
+        {"plain name.dat", "plain name.dat"},
+        {"two\nlines.dat", "'two\\nlines.dat'"},
+        {"tab\there.dat", "'tab\\there.dat'"},
+        {"\x1b[31mred.dat", "'\\x1b[31mred.dat'"},
+        {"del\x7f.dat", "'del\\x7f.dat'"},
+        {"back\\slash\x01.dat", "'back\\\\slash\\x01.dat'"},
+    };
+    for (const Named& named : names) {
+        SCOPED_TRACE(named.shown);
+        write(named.name, kStageBytes);
+        const ToolRun r = run({"check", named.name});
+        EXPECT_EQ(r.status, kStatusOk);
+        EXPECT_EQ(r.out, std::string(named.shown) + ": the game loads this file\n");
+    }
 }
 
 TEST_F(StageToolCommand, WrongArgumentsGetTheUsageLine)

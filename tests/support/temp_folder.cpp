@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -35,4 +36,17 @@ void TempFolder::write(const std::string& relative, const std::string& text) con
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << text;
+}
+
+void TempFolder::ageFolders(const std::string& relative) const
+{
+    namespace fs = std::filesystem;
+    const fs::path top = path_ / relative;
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(top, past);
+    for (const auto& entry : fs::recursive_directory_iterator(top)) {
+        if (fs::is_directory(entry.symlink_status())) {
+            fs::last_write_time(entry.path(), past);
+        }
+    }
 }

@@ -19,6 +19,10 @@ public:
     void write(const std::string& relative, const std::vector<int>& bytes) const;
     void write(const std::string& relative, const std::string& text) const;
 
+    // Sets the folder below and every folder in it an hour back, as folders
+    // look that have stood a while; links are not followed.
+    void ageFolders(const std::string& relative) const;
+
 private:
     std::filesystem::path path_;
 };

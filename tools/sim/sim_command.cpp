@@ -1,13 +1,11 @@
 #include "sim/sim_command.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstddef>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <optional>
 
+#include "files/regular_file.h"
 #include "sim/sim_arguments.h"
 #include "sim/sim_runner.h"
 #include "sim/sim_script.h"
@@ -19,36 +17,21 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kTicksAfterLastEvent = 1000;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The whole file, or why it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& text)
-{
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return std::strerror(errno);
-    }
-    char buffer[1 << 14];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        text.append(buffer, got);
-    }
-    if (std::ferror(file.get())) {
-        return std::strerror(errno);
-    }
-    return std::nullopt;
-}
+// A script of a whole day's ticks is a few MiB; a larger file is refused
+// before it is read into memory.
+constexpr size_t kLargestScript = 64u << 20;
 
 // Reads the script into run.events.
 std::optional<std::string> readScript(const std::string& path, SimRun& run)
 {
-    std::string text;
-    if (const std::optional<std::string> failure = readWholeFile(path, text)) {
-        return "cannot read script " + path + ": " + *failure;
+    const FileRead read = readRegularFile(path, kLargestScript);
+    if (!read.bytes) {
+        return "cannot read script " + path + ": " + read.error;
     }
-    SimScript script = parseSimScript(text);
+    if (read.longer) {
+        return "script " + path + " is over " + std::to_string(kLargestScript >> 20) + " MiB, too large to be a script";
+    }
+    SimScript script = parseSimScript(*read.bytes);
     if (script.error) {
         return path + ":" + std::to_string(script.error->line) + ": " + script.error->message;
     }

@@ -1,6 +1,5 @@
 #include "sim/sim_output.h"
 
-#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -102,9 +101,11 @@ std::string messageJson(const HeadlessPlatform::Message& message) { return jsonS
 
 std::string formatFloat(float value)
 {
+    // The %g form at this precision, which to_chars' general format gives
+    // too; the web build's C++ library has no floating-point to_chars.
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kFloatDigits);
-    return std::string(text, result.ptr);
+    const int length = std::snprintf(text, sizeof text, "%.*g", kFloatDigits, static_cast<double>(value));
+    return std::string(text, static_cast<size_t>(length));
 }
 
 std::string jsonString(std::string_view text)

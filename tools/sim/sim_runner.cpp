@@ -3,6 +3,7 @@
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "headless/headless_platform.h"
 #include "render/frame_state.h"
 #include "sim/sim_output.h"
@@ -54,6 +55,13 @@ void deliverSimEvent(Game& game, HeadlessPlatform& platform, const SimEvent& eve
         break;
     case SimEventKind::SoundMenu:
         onSoundMenu(game, event.code);
+        break;
+    case SimEventKind::PadDown:
+    case SimEventKind::PadUp:
+        onPadButton(game, static_cast<PadButton>(event.code), event.kind == SimEventKind::PadDown);
+        break;
+    case SimEventKind::PadAxis:
+        onPadAxis(game, static_cast<PadAxis>(event.code), event.value);
         break;
     }
 }

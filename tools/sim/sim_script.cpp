@@ -1,12 +1,15 @@
 #include "sim/sim_script.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <utility>
 
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "sim/whole_number.h"
 
 namespace {
@@ -14,22 +17,46 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r";
 
 constexpr std::string_view kTick = "a tick (a whole number from 1 to 2147483647)";
-constexpr std::string_view kEvent = "an event (down, up, special or menu)";
-constexpr std::string_view kKey = "a key (one printable character, enter or space)";
+constexpr std::string_view kEvent = "an event (down, up, special, menu or pad)";
+constexpr std::string_view kKey = "a key (one printable character, enter, space or backspace)";
 constexpr std::string_view kSpecialKey = "a special key (left, right, up or down)";
 constexpr std::string_view kMenuEntry = "a menu entry (restart, open PATH, open-cancel or sound)";
 constexpr std::string_view kSoundEntry = "a sound entry (louder, softer or off)";
 constexpr std::string_view kPath = "a path";
+constexpr std::string_view kPadEvent = "a pad event (down, up or axis)";
+constexpr std::string_view kPadButton =
+    "a pad button (a, b, x, y, back, start, lb, rb, up, down, left or right)";
+constexpr std::string_view kPadAxis = "a pad axis (leftx, lefty, rightx, righty, lt or rt)";
+constexpr std::string_view kPadValue = "an axis value (a decimal number from -1 to 1)";
 
 struct NamedCode {
     std::string_view name;
     int code;
 };
 
-constexpr std::array<NamedCode, 2> kNamedKeys = {{{"enter", kKeyEnter}, {"space", ' '}}};
+constexpr std::array<NamedCode, 3> kNamedKeys = {{{"enter", kKeyEnter}, {"space", ' '}, {"backspace", kKeyBackspace}}};
 constexpr std::array<NamedCode, 4> kSpecialKeys = {{
     {"left", kSpecialKeyLeft}, {"right", kSpecialKeyRight}, {"up", kSpecialKeyUp}, {"down", kSpecialKeyDown}}};
 constexpr std::array<NamedCode, 3> kSoundEntries = {{{"louder", 1}, {"softer", 2}, {"off", 3}}};
+
+constexpr NamedCode padButton(std::string_view name, PadButton button) { return {name, static_cast<int>(button)}; }
+constexpr NamedCode padAxis(std::string_view name, PadAxis axis) { return {name, static_cast<int>(axis)}; }
+
+constexpr std::array<NamedCode, 12> kPadButtons = {{
+    padButton("a", PadButton::A), padButton("b", PadButton::B), padButton("x", PadButton::X),
+    padButton("y", PadButton::Y), padButton("back", PadButton::Back), padButton("start", PadButton::Start),
+    padButton("lb", PadButton::LeftShoulder), padButton("rb", PadButton::RightShoulder),
+    padButton("up", PadButton::DpadUp), padButton("down", PadButton::DpadDown),
+    padButton("left", PadButton::DpadLeft), padButton("right", PadButton::DpadRight)}};
+constexpr std::array<NamedCode, 6> kPadAxes = {{
+    padAxis("leftx", PadAxis::LeftX), padAxis("lefty", PadAxis::LeftY), padAxis("rightx", PadAxis::RightX),
+    padAxis("righty", PadAxis::RightY), padAxis("lt", PadAxis::LeftTrigger), padAxis("rt", PadAxis::RightTrigger)}};
+
+std::string_view nameOf(std::span<const NamedCode> table, int code)
+{
+    const auto found = std::find_if(table.begin(), table.end(), [code](const NamedCode& n) { return n.code == code; });
+    return found == table.end() ? std::string_view() : found->name;
+}
 
 std::optional<int> codeNamed(std::span<const NamedCode> table, std::string_view name)
 {
@@ -112,6 +139,40 @@ Problem readNamed(std::span<const NamedCode> table, std::string_view what, std::
     return std::nullopt;
 }
 
+// A plain decimal: a minus, digits and a point at most. Read with strtof,
+// since the web build's C++ library cannot read floats with from_chars.
+Problem readAxisValue(std::string_view word, float& value)
+{
+    const std::string text(word);
+    const bool plain = !text.empty() && text.find_first_not_of("-0123456789.") == std::string::npos &&
+                       text.find('-', 1) == std::string::npos;
+    char* stop = nullptr;
+    if (plain) {
+        value = std::strtof(text.c_str(), &stop);
+    }
+    if (!plain || stop != text.c_str() + text.size() || !(value >= -1.0f && value <= 1.0f)) {
+        return notA(kPadValue, word);
+    }
+    return std::nullopt;
+}
+
+Problem readPad(Words& words, SimEvent& event)
+{
+    const std::string_view action = words.next();
+    if (action == "down" || action == "up") {
+        event.kind = action == "down" ? SimEventKind::PadDown : SimEventKind::PadUp;
+        return readNamed(kPadButtons, kPadButton, words.next(), event.code);
+    }
+    if (action == "axis") {
+        event.kind = SimEventKind::PadAxis;
+        if (Problem problem = readNamed(kPadAxes, kPadAxis, words.next(), event.code)) {
+            return problem;
+        }
+        return readAxisValue(words.next(), event.value);
+    }
+    return notA(kPadEvent, action);
+}
+
 Problem readMenu(Words& words, SimEvent& event)
 {
     const std::string_view entry = words.next();
@@ -145,6 +206,9 @@ Problem readEvent(Words& words, SimEvent& event)
     }
     if (name == "menu") {
         return readMenu(words, event);
+    }
+    if (name == "pad") {
+        return readPad(words, event);
     }
     return notA(kEvent, name);
 }
@@ -188,6 +252,10 @@ SimScript parseSimScript(std::string_view text)
                      [](const SimEvent& a, const SimEvent& b) { return a.tick < b.tick; });
     return script;
 }
+
+std::string_view padButtonWord(int button) { return nameOf(kPadButtons, button); }
+
+std::string_view padAxisWord(int axis) { return nameOf(kPadAxes, axis); }
 
 int64_t lastEventTick(const std::vector<SimEvent>& events)
 {

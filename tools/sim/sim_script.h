@@ -18,6 +18,9 @@ enum class SimEventKind {
     Open,        // File/Open, the dialog answering path
     OpenCancel,  // File/Open, the dialog cancelled
     SoundMenu,   // code: the sound menu entry's value
+    PadDown,     // code: the PadButton pressed
+    PadUp,       // code: the PadButton let go
+    PadAxis,     // code: the PadAxis moved, value: where to
 };
 
 struct SimEvent {
@@ -25,6 +28,7 @@ struct SimEvent {
     SimEventKind kind = SimEventKind::KeyDown;
     int code = 0;
     std::string path;
+    float value = 0.0f;
 
     friend bool operator==(const SimEvent&, const SimEvent&) = default;
 };
@@ -46,6 +50,10 @@ struct SimScript {
 // Reads "T EVENT [ARG]" lines; '#' starts a comment and blank lines count
 // for nothing.
 SimScript parseSimScript(std::string_view text);
+
+// The script's words for the controller's buttons and axes.
+std::string_view padButtonWord(int button);
+std::string_view padAxisWord(int axis);
 
 // The tick of the last event, 0 without events.
 int64_t lastEventTick(const std::vector<SimEvent>& events);

@@ -1,5 +1,7 @@
 #include "soak/script_text.h"
 
+#include <charconv>
+#include <cstdio>
 #include <string_view>
 
 #include "app/input.h"
@@ -13,6 +15,9 @@ std::string keyWord(int code)
     }
     if (code == ' ') {
         return "space";
+    }
+    if (code == kKeyBackspace) {
+        return "backspace";
     }
     return std::string(1, static_cast<char>(code));
 }
@@ -43,6 +48,21 @@ std::string_view soundWord(int code)
     }
 }
 
+// Fixed notation, as the script reads it: the value's exact decimal
+// expansion (no float needs more than 149 places), without trailing zeros.
+// The web build's C++ library has no floating-point to_chars.
+std::string axisValueText(float value)
+{
+    char text[192];
+    std::snprintf(text, sizeof text, "%.149f", static_cast<double>(value));
+    std::string fixed(text);
+    fixed.erase(fixed.find_last_not_of('0') + 1);
+    if (fixed.back() == '.') {
+        fixed.pop_back();
+    }
+    return fixed;
+}
+
 std::string eventText(const SimEvent& event)
 {
     switch (event.kind) {
@@ -60,6 +80,12 @@ std::string eventText(const SimEvent& event)
         return "menu open-cancel";
     case SimEventKind::SoundMenu:
         return "menu sound " + std::string(soundWord(event.code));
+    case SimEventKind::PadDown:
+        return "pad down " + std::string(padButtonWord(event.code));
+    case SimEventKind::PadUp:
+        return "pad up " + std::string(padButtonWord(event.code));
+    case SimEventKind::PadAxis:
+        return "pad axis " + std::string(padAxisWord(event.code)) + ' ' + axisValueText(event.value);
     }
     return {};
 }

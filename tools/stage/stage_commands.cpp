@@ -21,6 +21,11 @@ StageBytes bytesOf(const std::string& data)
 
 int compile(const std::string& sourcePath, const std::string& outputPath, std::ostream& err)
 {
+    // The output replaces the file it names, which would be the source itself.
+    if (sameFile(sourcePath, outputPath)) {
+        return fail(err, shownPath(outputPath) + " is the same file as " + shownPath(sourcePath) +
+                             "; the source is left as it is");
+    }
     const FileContents source = readWholeFile(sourcePath);
     if (source.error) {
         return fail(err, *source.error);
@@ -44,7 +49,7 @@ int show(const std::string& path, std::ostream& out, std::ostream& err)
     }
     const PrintedStage printed = printStageText(bytesOf(file.data));
     if (printed.error) {
-        return fail(err, "cannot show " + path + " as text: " + *printed.error + "; check lists every finding");
+        return fail(err, "cannot show " + shownPath(path) + " as text: " + *printed.error + "; check lists every finding");
     }
     out << printed.text;
     return kStatusOk;
@@ -57,20 +62,21 @@ int check(const std::string& path, std::ostream& out, std::ostream& err)
         return fail(err, *file.error);
     }
     const std::vector<StageFinding> findings = checkStage(bytesOf(file.data));
+    const std::string shown = shownPath(path);
     for (const StageFinding& finding : findings) {
-        out << path << (finding.kind == FindingKind::Refusal ? ": refused: " : ": warning: ") << finding.text << "\n";
+        out << shown << (finding.kind == FindingKind::Refusal ? ": refused: " : ": warning: ") << finding.text << "\n";
     }
     const bool refused = std::any_of(findings.begin(), findings.end(),
                                      [](const StageFinding& f) { return f.kind == FindingKind::Refusal; });
     if (refused) {
-        out << path << ": the game refuses this file\n";
+        out << shown << ": the game refuses this file\n";
         return kStatusRefused;
     }
     if (!findings.empty()) {
-        out << path << ": the game loads this file, with the warnings above\n";
+        out << shown << ": the game loads this file, with the warnings above\n";
         return kStatusWarnings;
     }
-    out << path << ": the game loads this file\n";
+    out << shown << ": the game loads this file\n";
     return kStatusOk;
 }
 

@@ -4,23 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <utility>
+
+#include "files/regular_file.h"
 
 namespace {
 
 std::string failure(const char* what, const std::string& path, int error)
 {
-    return std::string("cannot ") + what + " " + path + ": " + std::strerror(error);
+    return std::string("cannot ") + what + " " + shownPath(path) + ": " + std::strerror(error);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 bool writeAll(int fd, const StageBytes& bytes)
 {
@@ -47,23 +45,49 @@ mode_t newFileMode()
 
 FileContents readWholeFile(const std::string& path)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return {{}, failure("open", path, errno)};
+    const FileRead read = readRegularFile(path, kLargestInputFile);
+    if (!read.bytes) {
+        return {{}, "cannot open " + shownPath(path) + ": " + read.error};
     }
-    std::string data;
-    char buffer[1 << 16];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        data.append(buffer, got);
-        if (data.size() > kLargestInputFile) {
-            return {{}, path + " is over " + std::to_string(kLargestInputFile >> 20) + " MiB, larger than any stage"};
+    if (read.longer) {
+        return {{}, shownPath(path) + " is over " + std::to_string(kLargestInputFile >> 20) + " MiB, larger than any stage"};
+    }
+    return {*read.bytes, std::nullopt};
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+std::string shownPath(const std::string& path)
+{
+    const auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    if (std::none_of(path.begin(), path.end(), isControl)) {
+        return path;
+    }
+    std::string shown = "'";
+    for (const unsigned char c : path) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\'' || c == '\\') {
+            shown += '\\';
+            shown += static_cast<char>(c);
+        } else if (isControl(c)) {
+            constexpr const char* kHex = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 0xf];
+        } else {
+            shown += static_cast<char>(c);
         }
     }
-    if (std::ferror(file.get())) {
-        return {{}, failure("read", path, errno)};
-    }
-    return {std::move(data), std::nullopt};
+    return shown + "'";
 }
 
 std::optional<std::string> replaceFile(const std::string& path, const StageBytes& bytes)

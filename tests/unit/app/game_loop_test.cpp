@@ -170,7 +170,7 @@ TEST(OnTimer, OnlyAStageInPlayMovesAnything)
         EXPECT_EQ(snapshot(s.game.grid), cells);
         EXPECT_EQ(s.platform.redisplayRequests, 30);
         EXPECT_EQ(s.platform.armedTicks, 30);
-        EXPECT_EQ(s.platform.sleptMs, 0u);
+        EXPECT_EQ(s.platform.waitedMs, 0u);
     }
 }
 
@@ -186,15 +186,37 @@ TEST(OnTimer, TheEndingWaitsThenReturnsToTheTitle)
 
     EXPECT_EQ(f.platform.redisplayRequests, 1);
     EXPECT_EQ(f.platform.armedTicks, 1);
-    EXPECT_EQ(f.platform.sleptMs, 6000u);
+    EXPECT_EQ(f.platform.waitedMs, 6000u);
     EXPECT_EQ(f.game.state, GameState::Title);
     EXPECT_EQ(f.game.endingCounter, 0);
     EXPECT_EQ(f.game.grid.dims.dimX, kTitleWidth);
     EXPECT_EQ(f.platform.playedSounds, std::vector<SoundEffect>{SoundEffect::Goal});
 
     f.s.tick();
-    EXPECT_EQ(f.platform.sleptMs, 6000u);
+    EXPECT_EQ(f.platform.waitedMs, 6000u);
     EXPECT_EQ(f.game.state, GameState::Title);
+}
+
+TEST(OnTimer, OnARealClockTheEndingKeepsDrawingThroughItsWait)
+{
+    GameFolder f;
+    f.platform.waitsPassAtOnce = false;
+    f.writeTitle();
+    f.s.loadStage(kDropStage, GameState::Ending);
+    f.game.endingCounter = 1;
+    f.game.endingDrawn = true;
+
+    f.s.tick(600);
+
+    EXPECT_EQ(f.platform.redisplayRequests, 600);
+    EXPECT_EQ(f.platform.armedTicks, 600);
+    EXPECT_EQ(f.game.state, GameState::Ending);
+    EXPECT_TRUE(f.platform.playedSounds.empty());
+
+    f.s.tick();
+    EXPECT_EQ(f.game.state, GameState::Title);
+    EXPECT_EQ(f.game.grid.dims.dimX, kTitleWidth);
+    EXPECT_EQ(f.platform.waitedMs, 6000u);
 }
 
 TEST(OnTimer, TheEndingIsDrawnBeforeItsWaitEvenWhenEnteredFromTheTitle)
@@ -210,11 +232,11 @@ TEST(OnTimer, TheEndingIsDrawnBeforeItsWaitEvenWhenEnteredFromTheTitle)
     ASSERT_EQ(f.game.state, GameState::Ending);
 
     f.s.tick();
-    EXPECT_EQ(f.platform.sleptMs, 0u);
+    EXPECT_EQ(f.platform.waitedMs, 0u);
     EXPECT_TRUE(f.game.endingDrawn);
 
     f.s.tick();
-    EXPECT_EQ(f.platform.sleptMs, 6000u);
+    EXPECT_EQ(f.platform.waitedMs, 6000u);
     EXPECT_EQ(f.game.state, GameState::Title);
 }
 

@@ -433,6 +433,33 @@ TEST(MainMenu, TitleLeavesTheOpenedStageAndTheCampaignStartsAgain)
         onKeyDown(t.game, kKeyEnter);
         EXPECT_EQ(t.game.state, GameState::Stage);
         EXPECT_EQ(t.game.grid.dims.dimX, c.expectedWidth);
+TEST(RestartKey, DoesWhatTheMenuDoesWhereverAStageCanStart)
+{
+    struct Case {
+        const char* name;
+        GameState state;
+        GameState expectedState;
+    };
+    for (const Case c : {Case{"stage", GameState::Stage, GameState::Stage},
+                         Case{"title", GameState::Title, GameState::Stage},
+                         Case{"ending", GameState::Ending, GameState::Ending}}) {
+        SCOPED_TRACE(c.name);
+        OnTitle t;
+        onKeyDown(t.game, kKeyEnter);
+        const Vec3f start = t.game.ball.position;
+        t.game.ball.position = {1.0f, 0.5f, -3.0f};
+        setFlags(t.game, {.moveDir = 4, .moving = 1});
+        t.game.state = c.state;
+
+        onKeyDown(t.game, 'r');
+
+        EXPECT_EQ(t.game.state, c.expectedState);
+        if (c.state == GameState::Ending) {
+            EXPECT_EQ(t.game.moveDir, 4);
+        } else {
+            EXPECT_EQ(t.game.ball.position, start);
+            expectFlags(flagsOf(t.game), {});
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "sound/sound.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,13 +54,21 @@ TEST(LoadSound, AFileAtTheLimitLoadsAndOneByteMoreIsRefused)
     }
 }
 
-TEST(LoadSound, AnEmptyOrMissingFileLeavesTheEntryEmpty)
+TEST(LoadSound, AnEmptyMissingOrPipedFileLeavesTheEntryEmpty)
 {
-    for (const bool present : {true, false}) {
-        SCOPED_TRACE(present ? "empty file" : "no file");
+    enum class Entry { Empty, Missing, Pipe };
+    for (const Entry entry : {Entry::Empty, Entry::Missing, Entry::Pipe}) {
+        SCOPED_TRACE(static_cast<int>(entry));
         SoundLoad t;
-        if (present) {
+        if (entry == Entry::Empty) {
             t.s.folder.write(kEffectFile, std::string());
+        }
+        if (entry == Entry::Pipe) {
+            // A pipe with no writer would hold a plain read for ever.
+            t.s.folder.write(kEffectFile, std::string());
+            const auto path = t.s.folder.path() / kEffectFile;
+            std::filesystem::remove(path);
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
         }
         t.s.game.soundLoaded[kIndex] = true;
         t.s.game.soundBuffers[kIndex] = {1, 2, 3};

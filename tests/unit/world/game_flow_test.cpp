@@ -1,5 +1,7 @@
 #include "world/game_flow.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +26,12 @@ std::vector<int> stageOfWidth(int width)
     std::vector<int> bytes{width, 1, 1, 0, 0, 0, width - 1, 0, 0};
     bytes.resize(static_cast<size_t>(9 + width), 0);
     return bytes;
+}
+
+void makePipe(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
 }
 
 // The stage in play before a load: 3x1x1, blocks in cells 0 and 1, the goal in 2.
@@ -407,9 +415,11 @@ TEST(GameFlow, AFileThatCannotBeLoadedLeavesTheStageInPlay)
     struct BadFile {
         const char* name;
         std::optional<std::vector<int>> bytes;
+        bool pipe = false;  // a named pipe with no writer, which a plain open waits on for ever
     };
     const BadFile badFiles[] = {
         {"absent", std::nullopt},
+        {"a named pipe", std::nullopt, true},
         {"empty", std::vector<int>{}},
         {"cut inside the header", std::vector<int>{2, 1}},
         {"a dimension of 0", std::vector<int>{2, 0, 1, 0, 0, 0, 0, 0, 0}},
@@ -420,12 +430,15 @@ TEST(GameFlow, AFileThatCannotBeLoadedLeavesTheStageInPlay)
         for (const BadFile& bad : badFiles) {
             const bool listed = std::string(loader.file).starts_with("STAGE/");
             if (listed && !bad.bytes) {
-                continue;  // an absent stage is not in the list at all
+                continue;  // an absent stage or a pipe is not in the list at all
             }
             SCOPED_TRACE(std::string(loader.name) + ", " + bad.name);
             Flow f;
             if (bad.bytes) {
                 f.s.folder.write(loader.file, *bad.bytes);
+            }
+            if (bad.pipe) {
+                makePipe(f.s.folder.path() / loader.file);
             }
             f.s.loadStage(kStageInPlay);
             f.game.settings.savedStage = 7;

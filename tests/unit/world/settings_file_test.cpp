@@ -1,5 +1,7 @@
 #include "world/settings_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +58,9 @@ TEST(SettingsRead, AFileThatCannotBeReadLeavesTheDefaults)
 {
     TempFolder folder;
     fs::create_directories(folder.path() / "folder");
-    for (const char* name : {"absent", "folder"}) {
+    // A pipe with no writer would hold a plain read for ever.
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"absent", "folder", "pipe"}) {
         SCOPED_TRACE(name);
         Settings settings;
         EXPECT_FALSE(readSettings(folder.path() / name, settings));
@@ -122,6 +126,58 @@ TEST(SettingsWrite, AFailedReplaceLeavesNoTemporaryBehind)
 
     std::vector<fs::path> entries(fs::directory_iterator(folder.path()), fs::directory_iterator{});
     EXPECT_EQ(entries, std::vector<fs::path>{folder.path() / "sys"});
+}
+
+// A folder or a pipe where the temporary goes is not the game's to remove,
+// and a pipe must not hold the write up waiting for a reader.
+TEST(SettingsWrite, SomethingOtherThanAFileAtTheTemporaryIsLeftAloneAndNamed)
+{
+    struct InTheWay {
+        const char* name;
+        void (*make)(const fs::path&);
+    };
+    const InTheWay cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"folder with a file", [](const fs::path& p) { fs::create_directories(p / "keep"); }},
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link", [](const fs::path& p) { fs::create_symlink("elsewhere", p); }},
+    };
+    for (const InTheWay& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("sys", std::vector<int>{40, 1, 9});
+        const fs::path temporary = folder.path() / "sys.tmp";
+        c.make(temporary);
+        const fs::file_type before = fs::symlink_status(temporary).type();
+        std::string problem;
+
+        EXPECT_FALSE(writeSettings(folder.path() / "sys", {8, 0, 1}, &problem));
+
+        EXPECT_EQ(problem, temporary.string() + " is in the way and is not a file; it is left as it is");
+        EXPECT_EQ(fs::symlink_status(temporary).type(), before);
+        EXPECT_EQ(fileBytes(folder.path() / "sys"), (std::vector<int>{40, 1, 9}));
+    }
+}
+
+TEST(SettingsWrite, AStaleTemporaryFileIsReplaced)
+{
+    TempFolder folder;
+    folder.write("sys.tmp", std::vector<int>{1, 2, 3, 4});
+
+    EXPECT_TRUE(writeSettings(folder.path() / "sys", {45, 1, 12}));
+
+    EXPECT_EQ(fileBytes(folder.path() / "sys"), (std::vector<int>{45, 1, 12}));
+    EXPECT_FALSE(fs::exists(folder.path() / "sys.tmp"));
+}
+
+TEST(SettingsWrite, AFailureSaysWhy)
+{
+    TempFolder folder;
+    std::string problem;
+
+    EXPECT_FALSE(writeSettings(folder.path() / "SYS" / "sys", {8, 0, 1}, &problem));
+
+    EXPECT_EQ(problem, (folder.path() / "SYS" / "sys.tmp").string() + ": No such file or directory");
 }
 
 TEST(SettingsWrite, ReadsBackWhatItWrote)

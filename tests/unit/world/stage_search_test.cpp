@@ -115,4 +115,39 @@ TEST(StageSearch, FollowsLinksToFilesButNotToFolders)
     EXPECT_TRUE(t.messages().empty());
 }
 
+TEST(StageSearch, ReusesTheLastSearchOnlyWhileItsFoldersStand)
+{
+    SearchFolder t;
+    t.files({"STAGE/a.dat", "STAGE/m/b.dat"});
+    const fs::path stage = t.s.folder.path() / "STAGE";
+    t.s.folder.ageFolders("STAGE");
+    ASSERT_EQ(searchStageFolder(t.s.game, "STAGE"), 2);
+
+    // A rename hidden from the folder's time is not seen: the search was reused.
+    const auto stood = fs::last_write_time(stage / "m");
+    fs::rename(stage / "m/b.dat", stage / "m/c.dat");
+    fs::last_write_time(stage / "m", stood);
+    EXPECT_EQ(searchStageFolder(t.s.game, "STAGE"), 2);
+    EXPECT_EQ(t.found(), (Paths{"STAGE/a.dat", "STAGE/m/b.dat"}));
+
+    // A file added, in a folder below or at the top, is seen at once.
+    t.files({"STAGE/m/d.dat"});
+    EXPECT_EQ(searchStageFolder(t.s.game, "STAGE"), 3);
+    EXPECT_EQ(t.found(), (Paths{"STAGE/a.dat", "STAGE/m/c.dat", "STAGE/m/d.dat"}));
+    fs::remove(stage / "a.dat");
+    EXPECT_EQ(searchStageFolder(t.s.game, "STAGE"), 2);
+    EXPECT_EQ(t.found(), (Paths{"STAGE/m/c.dat", "STAGE/m/d.dat"}));
+}
+
+TEST(StageSearch, ASearchThatReportedAnErrorIsNotReused)
+{
+    SearchFolder t;
+    t.files({"STAGE/a.dat"});
+    t.link("STAGE/m.dat", "m.dat");
+    t.s.folder.ageFolders("STAGE");
+    searchStageFolder(t.s.game, "STAGE");
+    searchStageFolder(t.s.game, "STAGE");
+    EXPECT_EQ(t.messages().size(), 2u);
+}
+
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+struct Game;
+
+// A game controller's buttons and axes, named by where they sit on a
+// standard pad (A the bottom face button, Y the top one).
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+
+// A stick or trigger counts as pushed beyond this deflection and as let go
+// below the second, so that a stick resting near the edge does not chatter.
+inline constexpr float kPadPushed = 0.5f;
+inline constexpr float kPadLetGo = 0.35f;
+
+// A held camera input repeats its step every this many ticks.
+inline constexpr int kPadRepeatTicks = 3;
+
+// The pad plays through the keyboard's handlers, so it follows every rule
+// the keys do:
+// - the d-pad and the left stick are w, s, a, d (screen-relative walks; Up
+//   and Down on the title);
+// - A is x (jump mode), Y is u (undo), X is h (hint), Back is r (restart),
+//   Start is Enter on the title;
+// - the right stick and the shoulders turn and tilt the camera like the
+//   arrow keys, the left trigger moves it away (.) and the right one nearer
+//   (,); each repeats while held.
+void onPadButton(Game& game, PadButton button, bool down);
+
+// value: -1..1 for the sticks (negative left and up, as controllers report
+// them), 0..1 for the triggers.
+void onPadAxis(Game& game, PadAxis axis, float value);
+
+// Once per tick: steps the camera for each held camera input that is due.
+void repeatHeldPadKeys(Game& game);

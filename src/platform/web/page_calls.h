@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What the page's script (page_library.js) does for the game: Web Audio,
+// the HTML dialogs, the browser's storage and the figures the tests read.
+extern "C" {
+void pageLoadSound(int effect, const uint8_t* bytes, size_t length);
+void pageSetVolume(int volume);
+void pagePlaySound(int effect);
+void pageShowMessage(const char* caption, const char* text);
+// Whether a dialog or the menu is open: the game waits meanwhile, as the
+// desktop's modal boxes make it wait.
+int pageBusy();
+// Copies the stored settings bytes into bytes; their count, 0 when none.
+int pageStoredSettings(uint8_t* bytes, int capacity);
+void pageStoreSettings(const uint8_t* bytes, int length);
+// After a picture: the ticks so far, where the game is, and how long the
+// frame's work (its ticks and the drawing) took.
+void pageFrameDrawn(int ticks, int state, int currentStage, double workMs);
+}

@@ -1,0 +1,118 @@
+// The page's side of the game: Web Audio, the HTML dialogs and menu state,
+// the browser's storage and the figures the tests and the benchmark read.
+mergeInto(LibraryManager.library, {
+  $tumbixPage__postset: 'tumbixPage.start();',
+  $tumbixPage: {
+    audio: null,
+    gain: null,
+    sounds: [],
+    playing: 0,
+    // The mixer's eight channels: a sound with none free is not played.
+    channels: 8,
+    start: function () {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (Context) {
+        tumbixPage.audio = new Context();
+        tumbixPage.gain = tumbixPage.audio.createGain();
+        tumbixPage.gain.connect(tumbixPage.audio.destination);
+      }
+      // Browsers start audio only after the player has done something.
+      var resume = function () {
+        if (tumbixPage.audio && tumbixPage.audio.state === 'suspended') {
+          tumbixPage.audio.resume();
+        }
+      };
+      document.addEventListener('keydown', resume);
+      document.addEventListener('mousedown', resume);
+      window.tumbix = { ticks: 0, frames: 0, state: -1, stage: 0, firstFrameMs: null, messages: [], frameWorkMs: [] };
+    },
+  },
+
+  pageLoadSound__deps: ['$tumbixPage'],
+  pageLoadSound: function (effect, bytes, length) {
+    if (!tumbixPage.audio) {
+      return;
+    }
+    var copy = HEAPU8.slice(bytes, bytes + length).buffer;
+    tumbixPage.audio.decodeAudioData(copy, function (buffer) {
+      tumbixPage.sounds[effect] = buffer;
+    }, function () {});
+  },
+
+  // The mixer's volume runs from 0 to 128; -1 leaves its default, the full one.
+  pageSetVolume__deps: ['$tumbixPage'],
+  pageSetVolume: function (volume) {
+    if (tumbixPage.gain) {
+      tumbixPage.gain.gain.value = volume < 0 ? 1 : Math.min(volume, 128) / 128;
+    }
+  },
+
+  pagePlaySound__deps: ['$tumbixPage'],
+  pagePlaySound: function (effect) {
+    var buffer = tumbixPage.sounds[effect];
+    if (!buffer || tumbixPage.playing >= tumbixPage.channels) {
+      return;
+    }
+    var source = tumbixPage.audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(tumbixPage.gain);
+    tumbixPage.playing++;
+    source.onended = function () { tumbixPage.playing--; };
+    source.start();
+  },
+
+  pageShowMessage__deps: ['$tumbixPage'],
+  pageShowMessage: function (caption, text) {
+    var message = { caption: UTF8ToString(caption), text: UTF8ToString(text) };
+    window.tumbix.messages.push(message);
+    window.tumbixShowMessage(message);
+  },
+
+  pageBusy__deps: ['$tumbixPage'],
+  pageBusy: function () {
+    return window.tumbixPageBusy() ? 1 : 0;
+  },
+
+  pageStoredSettings__deps: ['$tumbixPage'],
+  pageStoredSettings: function (bytes, capacity) {
+    var stored = null;
+    try {
+      stored = window.localStorage.getItem('tumbix-settings');
+    } catch (e) {
+      return 0;
+    }
+    if (!stored) {
+      return 0;
+    }
+    var values = stored.split(',').slice(0, capacity);
+    for (var i = 0; i < values.length; i++) {
+      HEAPU8[bytes + i] = parseInt(values[i], 10) & 255;
+    }
+    return values.length;
+  },
+
+  pageStoreSettings__deps: ['$tumbixPage'],
+  pageStoreSettings: function (bytes, length) {
+    try {
+      window.localStorage.setItem('tumbix-settings', Array.from(HEAPU8.subarray(bytes, bytes + length)).join(','));
+    } catch (e) {
+      // Storage refused (a private window): the settings last for this visit.
+    }
+  },
+
+  pageFrameDrawn__deps: ['$tumbixPage'],
+  // The frame times kept are the latest few thousand, for the benchmark.
+  pageFrameDrawn: function (ticks, state, stage, workMs) {
+    var t = window.tumbix;
+    if (t.firstFrameMs === null) {
+      t.firstFrameMs = performance.now();
+    }
+    if (t.frameWorkMs.push(workMs) > 4096) {
+      t.frameWorkMs.shift();
+    }
+    t.frames++;
+    t.ticks = ticks;
+    t.state = state;
+    t.stage = stage;
+  },
+});

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+
+#include "model/game.h"
+#include "app/tick_pacer.h"
+#include "platform/web/key_names.h"
+#include "platform/web/stored_settings.h"
+#include "platform/web/web_platform.h"
+#include "render/webgl/webgl_scene.h"
+
+// A key event meant for one tick: the page's own tests play recorded
+// solutions through it, tick for tick as the headless runner does.
+struct ScheduledKey {
+    long tick;
+    bool pressed;
+    GameKey key;
+};
+
+// The running page: the game, its platform and renderer, and the frame loop
+// that paces the ticks.
+struct WebSession {
+    explicit WebSession(const std::filesystem::path& folder);
+
+    // One animation frame: the ticks due, each followed by its frame's state
+    // changes as on the desktop, then one picture if any was asked for.
+    void frame(double nowMs);
+    // After anything the page hands the game: settings that changed are stored.
+    void afterInput();
+
+    WebPlatform platform;
+    Game game;
+    WebGlScene scene;
+    TickPacer pacer;
+    StoredSettings settings;
+    std::deque<ScheduledKey> scheduledKeys;
+    long ticks = 0;
+};

@@ -1,0 +1,82 @@
+#include "world/settings_store.h"
+
+#include <unistd.h>
+
+#include <string>
+#include <system_error>
+
+#include "model/game.h"
+#include "world/settings_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a file could be made in the settings file's folder, or, while that
+// folder is missing, in the game folder above it.
+bool canWriteBeside(const fs::path& file)
+{
+    std::error_code error;
+    fs::path folder = file.parent_path();
+    if (!fs::exists(folder, error)) {
+        folder = folder.parent_path();
+    }
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+void moveToRefuge(Game& game)
+{
+    SettingsStore& store = game.settingsStore;
+    const fs::path shipped = store.file;
+    store.file = store.refuge;
+    store.makeFolders = true;
+    store.refuge.clear();
+    if (!readSettings(store.file, game.settings)) {
+        readSettings(shipped, game.settings);
+    }
+    game.platform.warn(shipped.parent_path().string() + " cannot be written; the settings are kept in " +
+                       store.file.string());
+}
+
+bool write(SettingsStore& store, const Settings& settings, std::string& problem)
+{
+    if (store.makeFolders) {
+        std::error_code error;
+        fs::create_directories(store.file.parent_path(), error);
+    }
+    return writeSettings(store.file, settings, &problem);
+}
+
+}  // namespace
+
+void openSettings(Game& game)
+{
+    SettingsStore& store = game.settingsStore;
+    if (!store.refuge.empty() && !canWriteBeside(store.file)) {
+        moveToRefuge(game);
+    } else {
+        readSettings(store.file, game.settings);
+    }
+    store.stored = game.settings;
+    game.settingsRead = true;
+}
+
+void storeSettings(Game& game)
+{
+    SettingsStore& store = game.settingsStore;
+    std::string problem;
+    const bool written = write(store, game.settings, problem);
+    // A failed write is tried again at the next change, not at every tick.
+    store.stored = game.settings;
+    if (!written && !store.problemTold) {
+        store.problemTold = true;
+        game.platform.warn("cannot save the settings: " + problem + "; playing on without saving them");
+    }
+}
+
+void storeChangedSettings(Game& game)
+{
+    if (game.settings != game.settingsStore.stored) {
+        storeSettings(game);
+    }
+}

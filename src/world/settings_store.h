@@ -1,0 +1,16 @@
+#pragma once
+
+struct Game;
+
+// Reads the settings from the store's file. A game folder that cannot be
+// written keeps its settings in the per-user refuge from then on (read from
+// there once the refuge has them, from the game folder until then), and says
+// so once.
+void openSettings(Game& game);
+
+// Writes the settings to the store's file. A failure is told once a run, and
+// the game goes on.
+void storeSettings(Game& game);
+
+// storeSettings, when the settings differ from what the file holds.
+void storeChangedSettings(Game& game);

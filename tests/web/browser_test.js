@@ -1,0 +1,126 @@
+// The page in headless chromium: it draws the title, Enter starts stage 1,
+// the recorded solution of stage 1 reaches stage 2, the settings survive a
+// reload, and a bad file gets the game's message.
+//
+// usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
+// folder) and TUMBIX_DATA (the repository's data folder) set
+'use strict';
+
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { after, before, describe, it } = require('node:test');
+const { servePage, launchChromium, openPage, canvasPixels } = require('./page_harness');
+
+const PAGE = process.env.TUMBIX_PAGE;
+const DATA = process.env.TUMBIX_DATA;
+const TITLE = 0;
+const STAGE = 1;
+const CANNOT_OPEN_FILE = 'ファイルを開けませんでした。';
+
+function status(page) {
+  return page.evaluate(() => ({ ...window.tumbix }));
+}
+
+function waitFor(page, condition, timeout = 30000) {
+  return page.waitForFunction(condition, { timeout, polling: 50 });
+}
+
+// The first stage's recorded keys: "T down|up KEY" lines, ticks from the
+// Enter on the title.
+function firstSolution() {
+  const stages = path.join(DATA, 'stages');
+  const solutions = fs.readdirSync(stages).sort().flatMap((world) =>
+    fs.readdirSync(path.join(stages, world)).filter((f) => f.endsWith('.sim')).sort().map((f) => path.join(stages, world, f)));
+  return fs.readFileSync(solutions[0], 'utf8').split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l)
+    .map((l) => {
+      const [tick, action, key] = l.split(/\s+/);
+      return { tick: Number(tick), pressed: action === 'down', key: { enter: 'Enter', space: ' ' }[key] || key };
+    });
+}
+
+// Keys for ticks counted from now, delivered by the page tick for tick.
+async function scheduleKeys(page, keys) {
+  await page.evaluate((keys) => {
+    const now = Module._tumbixTicks();
+    for (const k of keys) {
+      Module.ccall('tumbixScheduleKey', null, ['number', 'number', 'string'], [now + k.tick, k.pressed ? 1 : 0, k.key]);
+    }
+  }, keys);
+}
+
+async function chooseMenu(page, submenu, entry) {
+  await page.click('#canvas', { button: 'right' });
+  if (submenu) {
+    await page.hover(submenu);
+  }
+  await page.click(entry);
+}
+
+describe('the page', () => {
+  let server;
+  let browser;
+  let page;
+
+  before(async () => {
+    server = await servePage(PAGE);
+    browser = await launchChromium();
+    page = await openPage(browser, server.url);
+  });
+  after(async () => {
+    await browser.close();
+    server.close();
+  });
+
+  it('loads and draws the title', async () => {
+    await waitFor(page, 'window.tumbix.frames > 3');
+    assert.strictEqual((await status(page)).state, TITLE);
+    const picture = await canvasPixels(page);
+    let lit = 0;
+    for (let i = 0; i < picture.rgba.length; i += 4) {
+      lit += picture.rgba[i] + picture.rgba[i + 1] + picture.rgba[i + 2] > 0 ? 1 : 0;
+    }
+    assert.ok(lit > picture.width * picture.height / 10, `only ${lit} pixels drawn`);
+    assert.deepStrictEqual(page.tumbixErrors, []);
+  });
+
+  it('starts stage 1 on Enter', async () => {
+    await page.keyboard.press('Enter');
+    await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
+  });
+
+  it('reaches stage 2 with the recorded solution of stage 1', async () => {
+    await page.reload();
+    await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
+    const solution = firstSolution();
+    await scheduleKeys(page, [{ tick: 1, pressed: true, key: 'Enter' }, { tick: 1, pressed: false, key: 'Enter' }, ...solution]);
+    await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 2`, 60000);
+  });
+
+  it('keeps the settings across a reload', async () => {
+    await chooseMenu(page, '#menu > li:nth-child(2)', 'li[data-menu="2"][data-value="3"]');
+    await page.reload();
+    await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), '8,1,2');
+    // The title's continue entry goes on from the stage reached before.
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 2`);
+  });
+
+  it('shows the message for a file that is not a stage', async () => {
+    const bad = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tumbix-bad-')), 'bad.dat');
+    fs.writeFileSync(bad, Buffer.from([1]));
+    await page.click('#canvas', { button: 'right' });
+    await page.hover('#menu > li:nth-child(1)');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#menu-open')]);
+    await chooser.accept([bad]);
+    await waitFor(page, 'document.getElementById("message").open');
+    assert.strictEqual(await page.$eval('#message-text', (e) => e.textContent), CANNOT_OPEN_FILE);
+    assert.strictEqual((await status(page)).stage, 2);
+    await page.click('#message button');
+    await waitFor(page, '!document.getElementById("message").open');
+    fs.rmSync(path.dirname(bad), { recursive: true });
+  });
+});
