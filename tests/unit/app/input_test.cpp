@@ -385,6 +385,7 @@ TEST(HelpKey, F1TogglesTheHelpCardInEveryStateAndChangesNothingElse)
     }
 }
 
+
 TEST(MainMenu, RestartStopsTheBallAndReloadsTheStage)
 {
     OnTitle t;
@@ -433,6 +434,10 @@ TEST(MainMenu, TitleLeavesTheOpenedStageAndTheCampaignStartsAgain)
         onKeyDown(t.game, kKeyEnter);
         EXPECT_EQ(t.game.state, GameState::Stage);
         EXPECT_EQ(t.game.grid.dims.dimX, c.expectedWidth);
+    }
+}
+
+
 TEST(RestartKey, DoesWhatTheMenuDoesWhereverAStageCanStart)
 {
     struct Case {
