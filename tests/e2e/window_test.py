@@ -98,6 +98,19 @@ class GameRun:
             return picture if accept(picture) else None
         return wait_for(what, probe, timeout)
 
+    def wait_for_still_frame(self, what, timeout=20.0):
+        """A frame equal to the one before it: the camera and the ball have come to rest, and
+        a walk key pressed now is taken, not dropped as during a move."""
+        last = [self.frame()]
+
+        def probe():
+            time.sleep(0.2)
+            picture = self.frame()
+            still = changed_fraction(picture, last[0]) == 0
+            last[0] = picture
+            return picture if still else None
+        return wait_for(what, probe, timeout)
+
     def focus(self, window):
         self.desktop.xdotool("windowfocus", "--sync", window[0])
 
@@ -138,8 +151,10 @@ class WindowTest(unittest.TestCase):
         return GameRun(self.desktop, files, **options)
 
     def enter_stage(self, game, window):
+        """Starts the stage from the title; its frame once the camera has settled on the ball."""
         self.focus_and_key(game, window, "Return")
-        return game.wait_for_frame("stage 1 with the ball", ball_in_view)
+        game.wait_for_frame("stage 1 with the ball", ball_in_view)
+        return game.wait_for_still_frame("the stage's opening to settle")
 
     def focus_and_key(self, game, window, *keys):
         game.focus(window)
