@@ -10,6 +10,7 @@
 #include "physics/ball_control.h"
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
+#include "app/caption_timer.h"
 #include "app/pad_input.h"
 #include "app/play_history.h"
 #include "world/timed_wait.h"
@@ -91,6 +92,7 @@ void initGame(Game& game)
 // tick after the wait's end finishes what started it.
 void onTimer(Game& game)
 {
+    advanceCaption(game);
     if (!waitRunning(game)) {
         repeatHeldPadKeys(game);
         playTick(game);

@@ -83,7 +83,10 @@ struct Game {
     // from initGame on; none in the games a search plays on.
     std::shared_ptr<PlayHistory> history;
 
-    // Text over the scene: whether the help card is up.
+    // Text over the scene: the ticks the stage caption has left and the
+    // stage build it was started for, and whether the help card is up.
+    int captionTicks = 0;
+    int captionLoad = 0;
     bool helpShown = false;
 
     // State shared by the tick and the frame.

@@ -9,7 +9,8 @@ namespace {
 
 // Room around the text inside a backdrop.
 constexpr int kPadding = 8;
-// Distance of a bottom line from the bottom edge.
+// Distance of the caption from the top edge and of a bottom line from the
+// bottom edge.
 constexpr int kEdgeMargin = 24;
 
 // The font has plain ASCII only: each other character, however many bytes
@@ -98,7 +99,8 @@ const std::vector<std::string>& helpCardLines()
     return lines;
 }
 
-std::vector<TextPanel> screenTextFor(const Game& game, int windowWidth, int windowHeight, FontMetrics font)
+std::vector<TextPanel> screenTextFor(const Game& game, const std::string& caption, int windowWidth, int windowHeight,
+                                     FontMetrics font)
 {
     std::vector<TextPanel> panels;
     const auto add = [&](const std::vector<std::string>& lines, int top, bool backdrop) {
@@ -106,6 +108,9 @@ std::vector<TextPanel> screenTextFor(const Game& game, int windowWidth, int wind
     };
     if (game.state == GameState::Title) {
         add({kTitleHintLine}, -kEdgeMargin, false);
+    }
+    if (stageInPlay(game.state) && game.captionTicks > 0 && !caption.empty()) {
+        add({caption}, kEdgeMargin, true);
     }
     if (game.helpShown) {
         const std::vector<std::string>& card = helpCardLines();

@@ -46,5 +46,7 @@ const std::vector<std::string>& helpCardLines();
 inline constexpr const char* kTitleHintLine = "Enter: start   F1: help";
 
 // What is shown over the scene now, in drawing order: the title's hint line,
-// the help card over all.
-std::vector<TextPanel> screenTextFor(const Game& game, int windowWidth, int windowHeight, FontMetrics font);
+// the stage caption while its ticks last, the help card over all. caption is
+// the stage's caption text.
+std::vector<TextPanel> screenTextFor(const Game& game, const std::string& caption, int windowWidth, int windowHeight,
+                                     FontMetrics font);

@@ -27,7 +27,8 @@ PIPE = object()
 
 WINDOW_WIDTH, WINDOW_HEIGHT = 800, 600
 MENU_AT = (300, 200)
-# Where the title's hint line is drawn.
+# Where the stage caption and the title's hint line are drawn.
+TOP_BAND = (0, 0, WINDOW_WIDTH, 80)
 BOTTOM_BAND = (0, WINDOW_HEIGHT - 80, WINDOW_WIDTH, WINDOW_HEIGHT)
 
 binary = None
@@ -205,6 +206,16 @@ class WindowTest(unittest.TestCase):
             # The font's 1 reads much like an i.
             wait_for("the hint line at the bottom", lambda: all(word in read_text(
                 game.frame().crop(BOTTOM_BAND), "eng") for word in ("Enter:start", ":help")))
+
+    def test_a_stage_start_shows_its_caption_for_a_few_seconds(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/05-first-hop.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.focus_and_key(game, window, "Return")
+            save(game.wait_for_frame("the stage caption", lambda f: "Firsthop" in read_text(
+                f.crop(TOP_BAND), "eng")), "stage-caption")
+            game.wait_for_frame("the caption to go after a few seconds",
+                                lambda f: count_white(f.crop(TOP_BAND)) == 0, timeout=10)
 
     def test_f1_shows_and_hides_the_help_card(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:

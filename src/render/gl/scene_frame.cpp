@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <string>
+
+#include "app/stage_caption.h"
 #include "model/game.h"
 #include "render/frame_state.h"
 #include "render/gl/draw_ball.h"
@@ -45,11 +48,13 @@ void drawGoal(Game& game)
     }
 }
 
+// The caption's text is only worked out while it shows.
 void drawScreenText(const Game& game)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    drawTextPanels(screenTextFor(game, viewport[2], viewport[3], kScreenFont), viewport[2], viewport[3]);
+    const std::string caption = game.captionTicks > 0 ? stageCaption(game) : std::string();
+    drawTextPanels(screenTextFor(game, caption, viewport[2], viewport[3], kScreenFont), viewport[2], viewport[3]);
 }
 
 }  // namespace
