@@ -8,11 +8,13 @@
 #include "model/game.h"
 #include "platform/gtk_menu.h"
 #include "platform/process_end.h"
+#include "platform/sdl_gamepads.h"
 #include "render/gl/scene_frame.h"
 
 namespace {
 
 constexpr unsigned int kTickMs = 10;
+constexpr unsigned int kPadPollMs = 10;
 
 DesktopSession& sessionOf(void* data) { return *static_cast<DesktopSession*>(data); }
 Game& gameOf(void* data) { return sessionOf(data).game; }
@@ -75,6 +77,15 @@ void onTimerCallback(int, void* game)
     }
 }
 
+// The controllers are read on a timer of their own, beside the tick, so the
+// tick stays as it is.
+void onPadPoll(int, void* data)
+{
+    DesktopSession& session = sessionOf(data);
+    session.gamepads.poll(session.game);
+    glutTimerFuncUcall(kPadPollMs, onPadPoll, 0, data);
+}
+
 }  // namespace
 
 void attachPopupMenu(DesktopSession& session) { glutMouseFuncUcall(onMouse, &session); }
@@ -87,6 +98,7 @@ void registerGameCallbacks(DesktopSession& session)
     glutKeyboardUpFuncUcall(onKeyUpCallback, &session);
     glutSpecialFuncUcall(onSpecialKeyCallback, &session);
     armTick(session.game);
+    glutTimerFuncUcall(kPadPollMs, onPadPoll, 0, &session);
 }
 
 void armTick(Game& game) { glutTimerFuncUcall(kTickMs, onTimerCallback, 0, &game); }

@@ -1,6 +1,7 @@
 #pragma once
 
 class PopupMenu;
+class SdlGamepads;
 struct Game;
 struct SceneRenderer;
 
@@ -9,12 +10,14 @@ struct DesktopSession {
     Game& game;
     SceneRenderer& renderer;
     PopupMenu& menu;
+    SdlGamepads& gamepads;
 };
 
 // The pop-up menu on the right button, opened when the button comes up.
 void attachPopupMenu(DesktopSession& session);
 
-// Reshape, display, key down, key up, special key, then the first tick.
+// Reshape, display, key down, key up, special key, then the first tick and
+// the controllers' polling.
 void registerGameCallbacks(DesktopSession& session);
 
 // The next game tick, 10 ms from now.

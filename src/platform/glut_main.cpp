@@ -12,6 +12,7 @@
 #include "platform/process_end.h"
 #include "platform/run_place.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_gamepads.h"
 #include "render/gl/scene_frame.h"
 
 namespace {
@@ -64,7 +65,8 @@ int main()
     platform.attach(game);
     SceneRenderer renderer;
     PopupMenu menu(gtk);
-    DesktopSession session{game, renderer, menu};
+    SdlGamepads gamepads;
+    DesktopSession session{game, renderer, menu, gamepads};
     attachPopupMenu(session);
 
     initGame(game);
