@@ -16,6 +16,7 @@
 
 #include "bench_world.h"
 #include "frame_scenes.h"
+#include "frame/frame_window.h"
 #include "render/gl/scene_frame.h"
 
 namespace {
@@ -30,10 +31,7 @@ std::filesystem::path screenshotFile;
 void swapBuffers()
 {
     if (!screenshotFile.empty()) {
-        std::vector<unsigned char> pixels(static_cast<size_t>(kWidth) * kHeight * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        const std::vector<unsigned char> pixels = backBufferPixels(kWidth, kHeight);
         std::ofstream out(screenshotFile, std::ios::binary);
         out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
         for (int row = kHeight - 1; row >= 0; --row) {
@@ -43,11 +41,12 @@ void swapBuffers()
     glutSwapBuffers();
 }
 
-void benchFrame(benchmark::State& state, FrameScene scene)
+void benchFrame(benchmark::State& state, FrameScene scene, bool culling)
 {
     BenchGame bench(benchGameFolder());
     scene.build(bench);
     SceneRenderer renderer;
+    renderer.faceCulling = culling;
     int64_t calls = 0;
     for (auto _ : state) {
         drawCalls = 0;
@@ -69,21 +68,6 @@ void writeScreenshots(const std::filesystem::path& folder)
         onDisplay(bench.game, renderer, swapBuffers);
     }
     screenshotFile.clear();
-}
-
-void openWindow(int& argc, char** argv)
-{
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(kWidth, kHeight);
-    glutInitWindowPosition(0, 0);
-    glutCreateWindow("Tumbix frame benchmark");
-    glutDisplayFunc([] {});
-    for (int i = 0; i < 10; ++i) {
-        glutMainLoopEvent();  // let the window be mapped before drawing
-    }
-    initSceneGl();
-    onReshape(kWidth, kHeight);
 }
 
 }  // namespace
@@ -123,14 +107,18 @@ int main(int argc, char** argv)
             break;
         }
     }
-    openWindow(argc, argv);
+    openFrameWindow(argc, argv, kWidth, kHeight, "Tumbix frame benchmark");
     if (!screenshots.empty()) {
         writeScreenshots(screenshots);
     }
     for (const FrameScene& scene : frameScenes()) {
-        benchmark::RegisterBenchmark(("frame/" + scene.name).c_str(), benchFrame, scene)
+        benchmark::RegisterBenchmark(("frame/" + scene.name).c_str(), benchFrame, scene, true)
             ->Unit(benchmark::kMillisecond);
     }
+    // The densest view with every face drawn, as before the culling.
+    const FrameScene densest = frameScenes().front();
+    benchmark::RegisterBenchmark(("frame/" + densest.name + "_unculled").c_str(), benchFrame, densest, false)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

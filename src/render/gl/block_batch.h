@@ -1,27 +1,19 @@
 #pragma once
 
-#include <GL/gl.h>
-
-#include <vector>
-
+#include "render/block_faces.h"
 #include "render/cube_geometry.h"
 #include "render/material.h"
 
-// Blocks gathered into vertex, normal and colour arrays and drawn together,
-// since a software renderer pays far more for each draw call and material
-// change than for the triangles. Each face is the two triangles its fan
-// makes, in the fan's order, and each block keeps the colour it was given,
-// so the picture is the one block-by-block drawing gives. Sized once, for
-// kBlocksPerBatch blocks at a time.
+// Blocks gathered into arrays and drawn together, since a software renderer
+// pays far more for each draw call and material change than for the
+// triangles. Each block keeps the colour it was given, so the picture is
+// the one block-by-block drawing gives.
 class BlockBatch {
 public:
-    static constexpr int kBlocksPerBatch = 1024;
-
-    BlockBatch();
-
-    // Starts a frame's blocks: the block material's specular part in force,
-    // the ambient and diffuse colours taken from each block's own.
-    void begin(const Material& blockMaterial);
+    // Starts a frame's blocks seen from eye: the block material's specular
+    // part in force, the ambient and diffuse colours taken from each block's
+    // own.
+    void begin(const Material& blockMaterial, Vec3f eye, bool culling);
 
     // Adds one block with its corners and its ambient and diffuse colour;
     // draws the batch when it is full.
@@ -34,10 +26,6 @@ public:
 private:
     void draw();
 
-    std::vector<float> positions_;
-    std::vector<float> normals_;
-    std::vector<float> colours_;
-    std::vector<GLuint> indices_;
-    int blocks_ = 0;
+    BlockFaces faces_;
     bool anyDrawn_ = false;
 };

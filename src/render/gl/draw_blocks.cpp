@@ -3,9 +3,10 @@
 #include "model/game.h"
 #include "render/drawn_blocks.h"
 
-void drawBlocks(const Game& game, Material& blockMaterial, CubeVertexBuffer& buffer, BlockBatch& batch)
+void drawBlocks(const Game& game, Vec3f eye, bool culling, Material& blockMaterial, CubeVertexBuffer& buffer,
+                BlockBatch& batch)
 {
-    batch.begin(blockMaterial);
+    batch.begin(blockMaterial, eye, culling);
     forEachDrawnBlock(game, blockMaterial, buffer,
                       [&batch](const CubeVertexBuffer& corners, const Material& colour) { batch.add(corners, colour); });
     batch.end();

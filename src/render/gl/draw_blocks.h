@@ -6,5 +6,7 @@
 
 struct Game;
 
-// Every drawn block in cell index order, each in the colour of its kind.
-void drawBlocks(const Game& game, Material& blockMaterial, CubeVertexBuffer& buffer, BlockBatch& batch);
+// Every drawn block in cell index order, each in the colour of its kind,
+// seen from eye; with culling, only the faces turned to the eye.
+void drawBlocks(const Game& game, Vec3f eye, bool culling, Material& blockMaterial, CubeVertexBuffer& buffer,
+                BlockBatch& batch);

@@ -95,9 +95,11 @@ void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     glEnable(GL_LIGHT0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    placeLightAndCamera(sceneViewFor(game));
+    const SceneView view = sceneViewFor(game);
+    placeLightAndCamera(view);
 
-    drawBlocks(game, renderer.blockMaterial, renderer.cubeVertexBuffer, renderer.blockBatch);
+    drawBlocks(game, view.eye, renderer.faceCulling, renderer.blockMaterial, renderer.cubeVertexBuffer,
+               renderer.blockBatch);
     if (playing) {
         drawBall(game, renderer.sharedMaterial);
     } else if (game.state == GameState::Title) {

@@ -8,13 +8,15 @@ struct Game;
 
 // The drawing state that lives across frames but belongs to no game rule:
 // the two materials, whose untouched slots carry over from frame to frame,
-// the buffer every block's corners are written into, and the arrays the
-// blocks are drawn from.
+// the buffer every block's corners are written into, the arrays the blocks
+// are drawn from, and whether faces turned from the eye are left out (they
+// never show; switched off only to prove that).
 struct SceneRenderer {
     Material blockMaterial = kInitialBlockMaterial;
     Material sharedMaterial = kInitialSharedMaterial;
     CubeVertexBuffer cubeVertexBuffer{};
     BlockBatch blockBatch;
+    bool faceCulling = true;
 };
 
 // The fixed state set once the window's context exists: depth testing and

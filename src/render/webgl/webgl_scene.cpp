@@ -57,7 +57,7 @@ void WebGlScene::draw(Game& game)
     program_.setMatrices(projection_, lookAtMatrix(view.eye, view.centre, view.up));
     program_.setLightInEye(view.lightPosition);
 
-    drawBlocks(game);
+    drawBlocks(game, view.eye);
     if (playing) {
         drawBall(game);
     } else if (game.state == GameState::Title) {
@@ -70,9 +70,9 @@ void WebGlScene::draw(Game& game)
     }
 }
 
-void WebGlScene::drawBlocks(const Game& game)
+void WebGlScene::drawBlocks(const Game& game, Vec3f eye)
 {
-    blocks_.begin(program_, blockMaterial_);
+    blocks_.begin(program_, blockMaterial_, eye);
     forEachDrawnBlock(game, blockMaterial_, cubeVertexBuffer_,
                       [this](const CubeVertexBuffer& corners, const Material& colour) { blocks_.add(corners, colour); });
     // The desktop leaves the last block's last face normal current.

@@ -28,7 +28,7 @@ public:
     void draw(Game& game);
 
 private:
-    void drawBlocks(const Game& game);
+    void drawBlocks(const Game& game, Vec3f eye);
     void drawBall(const Game& game);
     void drawTitleCursor(int titleSelection);
     void drawGoal(Game& game);
