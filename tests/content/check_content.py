@@ -3,33 +3,38 @@
 
     check_content.py --build DIR --data DIR stage WORLD/NN-name
     check_content.py --build DIR --data DIR campaign
+    check_content.py --build DIR --data DIR table
 
 `stage`: in a game folder that holds only that stage, its recorded solution
 (after Enter on the title) reaches the goal, and the run shows each idea its
-solution declares; for an idea that is a mechanic, a search over the stage
-built without it finds no way to the goal. `campaign`: one run from the
-title through every stage in order, the ending and back to the title, each
-stage played by its own solution.
+solution declares; its moves, replayed each once everything is at rest,
+reach the goal too. tumbix-solve finds no move that never comes to rest,
+no way to the goal without any mechanic an idea names, a shortest solution
+whose run reaches the goal and shows the ideas, and the figures of the
+stage table in data/README.md. `campaign`: one run from the title through
+every stage in order, the ending and back to the title, each stage played
+by its own solution. `table`: the stage table lists every shipped stage.
 """
 
 import argparse
 import glob
+import json
 import os
 import subprocess
 import sys
 
 from stage_ideas import IDEAS, missing_ideas
-from stage_runs import (GOAL_SEQUENCE_TICKS, TITLE_ENTER, GameFolder, Tools, goal_tick, line_at, read_solution,
-                        run_sim)
+from stage_table import parse_table, row_of
+from stage_runs import (GOAL_SEQUENCE_TICKS, SEARCH_THREADS, TITLE_ENTER, GameFolder, Tools, goal_tick, line_at,
+                        read_solution, run_sim)
 
 # Ticks a run goes on after a solution's last event: time for a last ride or
 # fall to the goal and for the goal sequence.
 AFTER_LAST_EVENT_TICKS = 1000
 
-# States of rest a search may try before it counts as too large to decide.
-SEARCH_STATES = 20000
-
-SOLVER_NO_SOLUTION = 1
+# Ticks a shortest solution's run may take past its last key for a last
+# ride or fall to the goal.
+SHORTEST_RUN_EXTRA_TICKS = 1000
 
 
 class Stage:
@@ -69,7 +74,13 @@ def check_stage(tools, data, name):
         problems.append("the solution declares no idea")
     # The cells only up to the goal: past the goal sequence the title follows.
     problems += missing_ideas(stage.solution.ideas, stage.play_alone(tools, goal, cells=True))
-    problems += ways_round(tools, stage)
+    problems += replay_moves(tools, stage)
+    report = solve(tools, stage)
+    if "error" in report or not report["solved"]:
+        return problems + [f"tumbix-solve finds no solution: {report}"]
+    problems += solver_findings(stage, report)
+    problems += shortest_run_findings(tools, stage, report["script"])
+    problems += table_findings(data, stage, report)
     # In a campaign the next stage loads in the goal sequence's last tick.
     last_tick = goal + GOAL_SEQUENCE_TICKS - 1
     if line_at(trace, last_tick)["jumpMode"]:
@@ -79,18 +90,59 @@ def check_stage(tools, data, name):
     return problems
 
 
-def ways_round(tools, stage):
-    """For each mechanic the stage is about: a way to the goal without it."""
-    problems = []
+def replay_moves(tools, stage):
+    """The recorded moves, each played once everything is at rest."""
+    if not stage.solution.moves:
+        return ["the solution has no '# moves:' line: record it again with tests/content/record_solution.py"]
+    replay = subprocess.run([tools.solver, "--json", "--play", " ".join(stage.solution.moves), stage.dat],
+                            capture_output=True, text=True)
+    if replay.returncode != 0:
+        return [f"the moves replayed at rest do not end on the goal: {(replay.stdout + replay.stderr).strip()}"]
+    return []
+
+
+def solve(tools, stage):
+    search = subprocess.run([tools.solver, "--json", "--needs", *SEARCH_THREADS, stage.dat], capture_output=True,
+                            text=True)
+    if not search.stdout:
+        return {"error": search.stderr.strip()}
+    return json.loads(search.stdout)
+
+
+def solver_findings(stage, report):
+    """Soft-locks, a capped search, and ideas the stage can do without."""
+    problems = [f"nothing comes to rest after the moves {' '.join(moves)}" for moves in report["noRestMoves"]]
+    if report["capped"]:
+        problems.append("the search stopped at the state cap")
     for idea in stage.solution.ideas:
         without = IDEAS[idea].without if idea in IDEAS else None
-        if without is None:
-            continue
-        search = subprocess.run([tools.solver, stage.dat, "--without", without, "--max-states", str(SEARCH_STATES)],
-                                capture_output=True, text=True)
-        if search.returncode != SOLVER_NO_SOLUTION:
-            problems.append(f"{idea}: without {without}: {(search.stdout + search.stderr).strip()}")
+        if without is not None and without not in report["needs"]:
+            problems.append(f"{idea}: the stage can be solved without {without}")
     return problems
+
+
+def shortest_run_findings(tools, stage, script):
+    """The shortest solution's script, from the title: it reaches the goal
+    and its run shows the ideas."""
+    last_tick = max(int(line.split()[0]) for line in script.splitlines())
+    with GameFolder(tools, [(stage.relative_dat, stage.dat)]) as folder:
+        trace = run_sim(tools, folder.path, script, last_tick + SHORTEST_RUN_EXTRA_TICKS, cells=True)
+    goal = goal_tick(trace)
+    if goal is None:
+        return ["the shortest solution's script does not reach the goal"]
+    return [f"shortest solution: {problem}" for problem in missing_ideas(stage.solution.ideas, trace[:goal])]
+
+
+def table_findings(data, stage, report):
+    with open(os.path.join(data, "README.md")) as file:
+        rows = {row.stage: row for row in parse_table(file.read())}
+    if stage.name not in rows:
+        return ["the stage table in data/README.md has no row for the stage: run scripts/stage-table"]
+    row = rows[stage.name]
+    if row_of(row.number, stage.name, report) != row:
+        return [f"the stage table in data/README.md is not current (run scripts/stage-table): it has {row.line()}, "
+                f"the solver finds {row_of(row.number, stage.name, report).line()}"]
+    return []
 
 
 def state_sequence(trace):
@@ -130,16 +182,28 @@ def check_campaign(tools, data):
     return problems
 
 
+def check_table(tools, data):
+    """The stage table has one row for each shipped stage, in campaign order."""
+    with open(os.path.join(data, "README.md")) as file:
+        listed = [(row.number, row.stage) for row in parse_table(file.read())]
+    shipped = [(number, stage.name) for number, stage in enumerate(campaign_stages(tools, data), 1)]
+    if listed != shipped:
+        return [f"the stage table in data/README.md lists {listed}, not the shipped {shipped}: run scripts/stage-table"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", required=True)
     parser.add_argument("--data", required=True)
-    parser.add_argument("what", choices=["stage", "campaign"])
+    parser.add_argument("what", choices=["stage", "campaign", "table"])
     parser.add_argument("name", nargs="?")
     arguments = parser.parse_args()
     tools = Tools.from_build(arguments.build)
     if arguments.what == "stage":
         problems = check_stage(tools, arguments.data, arguments.name)
+    elif arguments.what == "table":
+        problems = check_table(tools, arguments.data)
     else:
         problems = check_campaign(tools, arguments.data)
     for problem in problems:

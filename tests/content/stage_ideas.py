@@ -1,7 +1,7 @@
 """What each stage is about: something that can be seen happen in a
 solution run's trace (taken with its cells) and, where the idea is a
-mechanic, the mechanic a search leaves out to show that the stage cannot be
-finished without it."""
+mechanic, the mechanic tumbix-solve leaves out (--without) to show that the
+stage cannot be finished without it."""
 
 from dataclasses import dataclass
 
@@ -45,8 +45,8 @@ IDEAS = {
     "carry": Idea("an elevator lifts a loose block", lambda trace: any(lifts_loose_block(line) for line in trace),
                   "lift"),
     "fall": Idea("a block falls",
-                 lambda trace: any(cell["fallState"] == 1 for line in trace for cell in line["cells"])),
-    "goal-falls": Idea("the goal falls", lambda trace: trace[-1]["goal"][2] != trace[0]["goal"][2]),
+                 lambda trace: any(cell["fallState"] == 1 for line in trace for cell in line["cells"]), "fall"),
+    "goal-falls": Idea("the goal falls", lambda trace: trace[-1]["goal"][2] != trace[0]["goal"][2], "fall"),
 }
 
 

@@ -16,6 +16,10 @@ TITLE_ENTER = "1 down enter\n1 up enter\n"
 # Ticks from the goal's capture to the tick that loads the next stage.
 GOAL_SEQUENCE_TICKS = 200
 
+# tumbix-solve's threads for a search: the suite runs several at once on a
+# shared machine.
+SEARCH_THREADS = ["--threads", "4"]
+
 
 @dataclass(frozen=True)
 class Tools:
@@ -79,6 +83,7 @@ def run_sim(tools, root, script, ticks, cells=False):
 class Solution:
     ideas: list  # the mechanics the stage is about
     events: list  # (tick, "down w"), ticks counted from the stage's start
+    moves: list = None  # the same play in tumbix-solve's moves, from its '# moves:' line
 
     @property
     def script(self):
@@ -93,17 +98,20 @@ class Solution:
 
 
 def read_solution(path):
-    """A solution script: events, and its '# idea:' line naming the ideas."""
-    ideas, events = [], []
+    """A solution script: events, its '# idea:' line naming the ideas and
+    its '# moves:' line."""
+    ideas, events, moves = [], [], None
     with open(path) as file:
         for line in file:
             text, _, comment = line.partition("#")
             if comment.strip().startswith("idea:"):
                 ideas += comment.strip()[len("idea:"):].split()
+            if comment.strip().startswith("moves:"):
+                moves = comment.strip()[len("moves:"):].split()
             if text.strip():
                 tick, event = text.split(None, 1)
                 events.append((int(tick), event.strip()))
-    return Solution(ideas=ideas, events=events)
+    return Solution(ideas=ideas, events=events, moves=moves)
 
 
 def line_at(trace, tick):

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Checks the campaign's rules on the figures of the stage table.
+
+    campaign_rules.py [README.md]
+
+- at least 60 stages in at least 9 worlds;
+- within each world the last stage's D is above the first's;
+- each world's hardest D is above the previous world's hardest, from the
+  third world on; the first two, teaching worlds stay below 45 instead;
+- each of the last 15 stages: at least 25 moves, at least 1,000 reachable
+  states of rest and at least one dead state;
+- at most 10 stages solved by moving only forward, all in worlds 1-2.
+
+Prints one line per broken rule; exits 1 if there is any.
+"""
+
+import os
+import sys
+from itertools import groupby
+
+sys.dont_write_bytecode = True  # no caches beside the sources
+
+from stage_table import parse_table
+
+LEAST_STAGES = 60
+LEAST_WORLDS = 9
+
+TEACHING_WORLDS = (1, 2)
+TEACHING_MOST_D = 45
+
+FINAL_STAGES = 15
+FINAL_LEAST_MOVES = 25
+FINAL_LEAST_REACHABLE = 1000
+FINAL_LEAST_DEAD = 1
+
+MOST_FORWARD_ONLY = 10
+FORWARD_ONLY_WORLDS = (1, 2)
+
+
+def size_problems(rows):
+    worlds = {row.world for row in rows}
+    problems = []
+    if len(rows) < LEAST_STAGES:
+        problems.append(f"{len(rows)} stages, fewer than {LEAST_STAGES}")
+    if len(worlds) < LEAST_WORLDS:
+        problems.append(f"{len(worlds)} worlds, fewer than {LEAST_WORLDS}")
+    return problems
+
+
+def curve_problems(rows):
+    problems, previous = [], None  # previous: the world before and its hardest stage
+    for world, stages in groupby(rows, key=lambda row: row.world):
+        stages = list(stages)
+        first, last = stages[0], stages[-1]
+        if len(stages) > 1 and last.difficulty <= first.difficulty:
+            problems.append(f"world {world}: the last stage {last.stage} (D {last.difficulty}) is not harder "
+                            f"than the first {first.stage} (D {first.difficulty})")
+        hardest = max(stages, key=lambda row: row.difficulty)
+        if world in TEACHING_WORLDS:
+            if hardest.difficulty >= TEACHING_MOST_D:
+                problems.append(f"world {world}: its hardest stage {hardest.stage} has D {hardest.difficulty}, "
+                                f"not below {TEACHING_MOST_D} for a teaching world")
+        elif previous and hardest.difficulty <= previous[1].difficulty:
+            problems.append(f"world {world}: its hardest stage {hardest.stage} (D {hardest.difficulty}) is not "
+                            f"harder than world {previous[0]}'s hardest {previous[1].stage} "
+                            f"(D {previous[1].difficulty})")
+        previous = (world, hardest)
+    return problems
+
+
+def final_problems(rows):
+    problems = []
+    for row in rows[-FINAL_STAGES:]:
+        if row.moves < FINAL_LEAST_MOVES:
+            problems.append(f"{row.stage}: {row.moves} moves, fewer than {FINAL_LEAST_MOVES}")
+        if row.reachable < FINAL_LEAST_REACHABLE:
+            problems.append(f"{row.stage}: {row.reachable} states of rest, fewer than {FINAL_LEAST_REACHABLE}")
+        if row.dead < FINAL_LEAST_DEAD:
+            problems.append(f"{row.stage}: no dead state")
+    return problems
+
+
+def forward_problems(rows):
+    forward = [row for row in rows if row.forward_only]
+    problems = [f"{row.stage}: solved by moving only forward outside worlds 1-2"
+                for row in forward if row.world not in FORWARD_ONLY_WORLDS]
+    if len(forward) > MOST_FORWARD_ONLY:
+        problems.append(f"{len(forward)} stages solved by moving only forward, more than {MOST_FORWARD_ONLY}")
+    return problems
+
+
+def campaign_problems(rows):
+    return size_problems(rows) + curve_problems(rows) + final_problems(rows) + forward_problems(rows)
+
+
+def main():
+    readme = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data",
+                                                                 "README.md")
+    with open(readme) as file:
+        problems = campaign_problems(parse_table(file.read()))
+    for problem in problems:
+        print(problem)
+    if not problems:
+        print("the campaign meets its rules")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
