@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the shipped campaign through the headless runner.
 
-    check_content.py --build DIR --data DIR stage WORLD/NN-name
+    check_content.py --build DIR --data DIR [--no-search] stage WORLD/NN-name
     check_content.py --build DIR --data DIR campaign
     check_content.py --build DIR --data DIR table
 
@@ -11,7 +11,7 @@ solution declares; its moves, replayed each once everything is at rest,
 reach the goal too. tumbix-solve finds no move that never comes to rest,
 no way to the goal without any mechanic an idea names, a shortest solution
 whose run reaches the goal and shows the ideas, and the figures of the
-stage table in data/README.md. `campaign`: one run from the title through
+stage table in data/README.md (not with --no-search). `campaign`: one run from the title through
 every stage in order, the ending and back to the title, each stage played
 by its own solution. `table`: the stage table lists every shipped stage.
 """
@@ -60,7 +60,7 @@ def campaign_stages(tools, data):
             for text in texts]
 
 
-def check_stage(tools, data, name):
+def check_stage(tools, data, name, search=True):
     stage = Stage(tools, data, name)
     trace = stage.play_alone(tools)
     problems = [f"message shown at tick {line['tick']}: {line['messages']}" for line in trace if line["messages"]]
@@ -75,19 +75,22 @@ def check_stage(tools, data, name):
     # The cells only up to the goal: past the goal sequence the title follows.
     problems += missing_ideas(stage.solution.ideas, stage.play_alone(tools, goal, cells=True))
     problems += replay_moves(tools, stage)
-    report = solve(tools, stage)
-    if "error" in report or not report["solved"]:
-        return problems + [f"tumbix-solve finds no solution: {report}"]
-    problems += solver_findings(stage, report)
-    problems += shortest_run_findings(tools, stage, report["script"])
-    problems += table_findings(data, stage, report)
     # In a campaign the next stage loads in the goal sequence's last tick.
     last_tick = goal + GOAL_SEQUENCE_TICKS - 1
     if line_at(trace, last_tick)["jumpMode"]:
         problems.append("the solution leaves jump mode on for the next stage")
     if stage.solution.last_tick > last_tick:
         problems.append(f"the solution has keys for tick {stage.solution.last_tick}, after its stage is over")
-    return problems
+    return problems + (search_findings(tools, data, stage) if search else [])
+
+
+def search_findings(tools, data, stage):
+    """What tumbix-solve's search of the stage finds wrong."""
+    report = solve(tools, stage)
+    if "error" in report or not report["solved"]:
+        return [f"tumbix-solve finds no solution: {report}"]
+    return (solver_findings(stage, report) + shortest_run_findings(tools, stage, report["script"])
+            + table_findings(data, stage, report))
 
 
 def replay_moves(tools, stage):
@@ -196,12 +199,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", required=True)
     parser.add_argument("--data", required=True)
+    parser.add_argument("--no-search", action="store_true",
+                        help="stage: play the solution and its moves, but leave out tumbix-solve's search")
     parser.add_argument("what", choices=["stage", "campaign", "table"])
     parser.add_argument("name", nargs="?")
     arguments = parser.parse_args()
     tools = Tools.from_build(arguments.build)
     if arguments.what == "stage":
-        problems = check_stage(tools, arguments.data, arguments.name)
+        problems = check_stage(tools, arguments.data, arguments.name, search=not arguments.no_search)
     elif arguments.what == "table":
         problems = check_table(tools, arguments.data)
     else:
