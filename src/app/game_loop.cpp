@@ -11,6 +11,7 @@
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
 #include "app/caption_timer.h"
+#include "app/hint_request.h"
 #include "app/pad_input.h"
 #include "app/play_history.h"
 #include "world/timed_wait.h"
@@ -48,6 +49,7 @@ void buildWorld(Game& game)
 void screenTick(Game& game)
 {
     forgetMoves(game);
+    cancelHint(game);
     if (game.endingCounter > 0 && game.endingDrawn && waitElapsed(game, kEndingWaitMs)) {
         showEnding(game);
     }
@@ -64,6 +66,7 @@ void stageTick(Game& game)
     blockPass(game, contact);
     fallingPass(game);
     noteTick(game);
+    advanceHint(game);
 }
 
 void playTick(Game& game)

@@ -6,6 +6,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/game_flow.h"
+#include "app/hint_request.h"
 #include "app/play_history.h"
 
 namespace {
@@ -64,6 +65,7 @@ bool ballIdle(const Game& game)
 void startWalk(Game& game, int row)
 {
     beginMove(game);
+    cancelHint(game);
     if (game.jumpMode != 0) {
         game.jumpState = 1;
     }
@@ -91,6 +93,7 @@ void restartByPlayer(Game& game)
     if (stageInPlay(game.state)) {
         beginMove(game);
     }
+    cancelHint(game);
     restartStage(game);
 }
 
@@ -99,6 +102,12 @@ void stageKeyDown(Game& game, unsigned char key)
     moveCamera(game.camera, key);
     if (key == kKeyUndo || key == kKeyBackspace) {
         undoMove(game);
+        cancelHint(game);
+        game.platform.requestRedisplay();
+        return;
+    }
+    if (key == kKeyHint) {
+        requestHint(game);
         game.platform.requestRedisplay();
         return;
     }
@@ -229,6 +238,7 @@ void onFileMenu(Game& game, int value)
         openStageFile(game);
         if (game.stageLoads != loads) {
             forgetMoves(game);
+            cancelHint(game);
         }
     }
     game.platform.requestRedisplay();

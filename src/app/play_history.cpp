@@ -104,6 +104,8 @@ void undoMove(Game& game)
     }
 }
 
+bool worldAtRest(const Game& game) { return game.history && game.history->atRest(game); }
+
 void forgetMoves(Game& game)
 {
     if (game.history) {

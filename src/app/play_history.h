@@ -58,3 +58,5 @@ void noteTick(Game& game);
 void beginMove(Game& game);
 void undoMove(Game& game);
 void forgetMoves(Game& game);
+// False without a history, which is the only one that knows the tick before.
+bool worldAtRest(const Game& game);

@@ -20,6 +20,7 @@
 #include "model/game_state.h"
 #include "model/goal_marker.h"
 #include "model/grid.h"
+#include "model/hint.h"
 #include "model/pad_state.h"
 
 class PlayHistory;  // app/play_history.h
@@ -67,6 +68,7 @@ struct Game {
     int goalTimer = 0;
     int titleSelection = 0;
     PadState pad;
+    Hint hint;  // the h key's answer, drawn by the platform
 
     // Game flow.
     int currentStage = 1;

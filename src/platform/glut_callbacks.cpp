@@ -9,12 +9,13 @@
 #include "platform/gtk_menu.h"
 #include "platform/process_end.h"
 #include "platform/sdl_gamepads.h"
+#include "solver/hint_worker.h"
 #include "render/gl/scene_frame.h"
 
 namespace {
 
 constexpr unsigned int kTickMs = 10;
-constexpr unsigned int kPadPollMs = 10;
+constexpr unsigned int kPollMs = 10;
 
 DesktopSession& sessionOf(void* data) { return *static_cast<DesktopSession*>(data); }
 Game& gameOf(void* data) { return sessionOf(data).game; }
@@ -77,13 +78,14 @@ void onTimerCallback(int, void* game)
     }
 }
 
-// The controllers are read on a timer of their own, beside the tick, so the
-// tick stays as it is.
-void onPadPoll(int, void* data)
+// The controllers are read and the hint's search served on a timer of their
+// own, beside the tick, so the tick stays as it is.
+void onPoll(int, void* data)
 {
     DesktopSession& session = sessionOf(data);
     session.gamepads.poll(session.game);
-    glutTimerFuncUcall(kPadPollMs, onPadPoll, 0, data);
+    session.hints.serve(session.game);
+    glutTimerFuncUcall(kPollMs, onPoll, 0, data);
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ void registerGameCallbacks(DesktopSession& session)
     glutKeyboardUpFuncUcall(onKeyUpCallback, &session);
     glutSpecialFuncUcall(onSpecialKeyCallback, &session);
     armTick(session.game);
-    glutTimerFuncUcall(kPadPollMs, onPadPoll, 0, &session);
+    glutTimerFuncUcall(kPollMs, onPoll, 0, &session);
 }
 
 void armTick(Game& game) { glutTimerFuncUcall(kTickMs, onTimerCallback, 0, &game); }

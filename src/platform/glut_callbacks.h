@@ -1,6 +1,7 @@
 #pragma once
 
 class PopupMenu;
+class HintWorker;
 class SdlGamepads;
 struct Game;
 struct SceneRenderer;
@@ -11,13 +12,14 @@ struct DesktopSession {
     SceneRenderer& renderer;
     PopupMenu& menu;
     SdlGamepads& gamepads;
+    HintWorker& hints;
 };
 
 // The pop-up menu on the right button, opened when the button comes up.
 void attachPopupMenu(DesktopSession& session);
 
 // Reshape, display, key down, key up, special key, then the first tick and
-// the controllers' polling.
+// the polling of the controllers and the hint's search.
 void registerGameCallbacks(DesktopSession& session);
 
 // The next game tick, 10 ms from now.

@@ -14,6 +14,7 @@
 #include "platform/sdl_audio.h"
 #include "platform/sdl_gamepads.h"
 #include "render/gl/scene_frame.h"
+#include "solver/hint_worker.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ int main()
     SceneRenderer renderer;
     PopupMenu menu(gtk);
     SdlGamepads gamepads;
-    DesktopSession session{game, renderer, menu, gamepads};
+    HintWorker hints;
+    DesktopSession session{game, renderer, menu, gamepads, hints};
     attachPopupMenu(session);
 
     initGame(game);

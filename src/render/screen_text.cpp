@@ -99,7 +99,7 @@ const std::vector<std::string>& helpCardLines()
     return lines;
 }
 
-std::vector<TextPanel> screenTextFor(const Game& game, const std::string& caption, int windowWidth, int windowHeight,
+std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
                                      FontMetrics font)
 {
     std::vector<TextPanel> panels;
@@ -109,8 +109,13 @@ std::vector<TextPanel> screenTextFor(const Game& game, const std::string& captio
     if (game.state == GameState::Title) {
         add({kTitleHintLine}, -kEdgeMargin, false);
     }
-    if (stageInPlay(game.state) && game.captionTicks > 0 && !caption.empty()) {
-        add({caption}, kEdgeMargin, true);
+    if (stageInPlay(game.state)) {
+        if (game.captionTicks > 0 && !play.caption.empty()) {
+            add({play.caption}, kEdgeMargin, true);
+        }
+        if (!play.hint.empty()) {
+            add({play.hint}, -kEdgeMargin, true);
+        }
     }
     if (game.helpShown) {
         const std::vector<std::string>& card = helpCardLines();

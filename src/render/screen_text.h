@@ -45,8 +45,15 @@ const std::vector<std::string>& helpCardLines();
 
 inline constexpr const char* kTitleHintLine = "Enter: start   F1: help";
 
+// The texts of a stage in play, which the layers above this one word: the
+// stage's caption and the hint's line (empty when no hint is asked for).
+struct PlayLines {
+    std::string caption;
+    std::string hint;
+};
+
 // What is shown over the scene now, in drawing order: the title's hint line,
-// the stage caption while its ticks last, the help card over all. caption is
-// the stage's caption text.
-std::vector<TextPanel> screenTextFor(const Game& game, const std::string& caption, int windowWidth, int windowHeight,
+// the stage caption at the top while its ticks last, the hint's line at the
+// bottom, the help card over all.
+std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
                                      FontMetrics font);

@@ -13,7 +13,7 @@ import unittest
 
 from desktop import (VirtualDisplay, changed_fraction, count_tinted, count_white, read_text, wait_for)
 
-RED, GREEN = 0, 1
+RED, GREEN, BLUE = 0, 1, 2
 
 # A 3x2x1 title: plain, red, green, then blue, plain and the goal cell.
 TITLE = bytes([3, 2, 1, 0, 0, 0, 2, 1, 0, 1, 2, 3, 4, 1, 1])
@@ -216,6 +216,19 @@ class WindowTest(unittest.TestCase):
                 f.crop(TOP_BAND), "eng")), "stage-caption")
             game.wait_for_frame("the caption to go after a few seconds",
                                 lambda f: count_white(f.crop(TOP_BAND)) == 0, timeout=10)
+
+    def test_h_shows_the_next_move_as_an_arrow_and_a_line(self):
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            start = self.enter_stage(game, window)
+            self.focus_and_key(game, window, "h")
+
+            # The arrow is orange: much more green than blue, unlike the grey blocks.
+            def orange(picture):
+                return count_tinted(picture, GREEN, BLUE, margin=100)
+            save(game.wait_for_frame("the hint's arrow and line", lambda f: orange(f) > orange(start) + 100 and
+                                     "hint:" in read_text(f.crop(BOTTOM_BAND), "eng")), "hint")
 
     def test_f1_shows_and_hides_the_help_card(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:

@@ -5,43 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "sim/sim_runner.h"
-#include "sim/sim_script.h"
+#include "sim/traced_run.h"
 #include "support/case_name.h"
 #include "support/stage_rows.h"
-#include "support/temp_folder.h"
 
 namespace {
-
-const std::vector<int> kScreen{1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-
-// A game folder with the given stages (a.dat, b.dat, ...).
-void writeGame(const TempFolder& game, const std::vector<std::vector<int>>& stages)
-{
-    game.write("SYS/tit", kScreen);
-    game.write("SYS/tha", kScreen);
-    for (size_t i = 0; i < stages.size(); ++i) {
-        game.write("STAGE/" + std::string(1, static_cast<char>('a' + i)) + ".dat", stages[i]);
-    }
-}
-
-// Every line of a traced run with the cells, from the title through Enter
-// into the first stage, then the script.
-std::vector<std::string> traceOf(const std::vector<std::vector<int>>& stages, const std::string& script, int64_t ticks)
-{
-    TempFolder game;
-    writeGame(game, stages);
-    const SimScript parsed = parseSimScript("1 down enter\n1 up enter\n" + script);
-    EXPECT_FALSE(parsed.error) << parsed.error->message;
-    std::ostringstream out;
-    runSimulation({game.path(), std::nullopt, parsed.events, ticks, true, true}, out);
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The state a line shows, without what only says when it was shown.
 std::string stateOf(const std::vector<std::string>& lines, int64_t tick)

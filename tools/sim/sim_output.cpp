@@ -5,6 +5,7 @@
 
 #include "model/game.h"
 #include "headless/headless_platform.h"
+#include "app/hint_text.h"
 
 namespace {
 
@@ -159,6 +160,9 @@ void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform&
         .add("viewQuadrant", game.camera.viewQuadrant)
         .raw("sounds", listJson(recorded.playedSounds, soundJson))
         .raw("messages", listJson(recorded.messages, messageJson));
+    if (game.hint.status != HintStatus::Off) {
+        line.raw("hint", jsonString(hintText(game)));
+    }
     if (kind != LineKind::Trace) {
         line.raw("cells", cellsJson(game.grid));
     }

@@ -6,6 +6,7 @@
 #include "app/pad_input.h"
 #include "headless/headless_platform.h"
 #include "render/frame_state.h"
+#include "solver/hint_search.h"
 #include "sim/sim_output.h"
 
 namespace {
@@ -79,9 +80,13 @@ void runSimulation(const SimRun& run, std::ostream& out)
         for (; next != run.events.end() && next->tick == tick; ++next) {
             deliverSimEvent(game, platform, *next);
         }
+        // A hint asked for at rest is answered before the tick, one that
+        // waited for rest right after it.
+        runWantedHintNow(game);
         platform.advanceClock(kTickMs);
         onTimer(game);
         advanceFrameState(game);
+        runWantedHintNow(game);
         if (run.trace) {
             writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace);
         }

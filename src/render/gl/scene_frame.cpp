@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "app/hint_text.h"
 #include "app/stage_caption.h"
 #include "model/game.h"
 #include "render/frame_state.h"
 #include "render/gl/draw_ball.h"
 #include "render/gl/draw_blocks.h"
 #include "render/gl/draw_goal.h"
+#include "render/gl/draw_hint_arrow.h"
 #include "render/gl/draw_text.h"
 #include "render/gl/gl_arrays.h"
 #include "render/gl/gl_material.h"
@@ -53,8 +55,8 @@ void drawScreenText(const Game& game)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const std::string caption = game.captionTicks > 0 ? stageCaption(game) : std::string();
-    drawTextPanels(screenTextFor(game, caption, viewport[2], viewport[3], kScreenFont), viewport[2], viewport[3]);
+    const PlayLines play{game.captionTicks > 0 ? stageCaption(game) : std::string(), hintText(game)};
+    drawTextPanels(screenTextFor(game, play, viewport[2], viewport[3], kScreenFont), viewport[2], viewport[3]);
 }
 
 }  // namespace
@@ -110,6 +112,7 @@ void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     applyMaterial(renderer.sharedMaterial);
     if (playing) {
         drawGoal(game);
+        drawHintArrow(game);
     }
     drawScreenText(game);
     swapBuffers();

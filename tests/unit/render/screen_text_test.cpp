@@ -81,26 +81,29 @@ std::vector<std::string> firstLines(const std::vector<TextPanel>& panels)
     return lines;
 }
 
-TEST(ScreenText, ShowsTheTitleHintTheCaptionWhileItLastsAndTheHelpCardOnTop)
+TEST(ScreenText, ShowsTheTitleHintTheCaptionWhileItLastsTheHintAndTheHelpCardOnTop)
 {
     const std::string help = helpCardLines().front();
     struct Case {
         const char* name;
         GameState state;
         int captionTicks;
-        std::string caption;
+        PlayLines play;
         bool helpShown;
         std::vector<std::string> expected;
     };
+    const std::string hint = "hint: a";
     const Case cases[] = {
-        {"title", GameState::Title, 0, "", false, {kTitleHintLine}},
-        {"title with help", GameState::Title, 0, "", true, {kTitleHintLine, help}},
-        {"stage start", GameState::Stage, 300, "5 / 60  First hop", false, {"5 / 60  First hop"}},
-        {"opened stage start", GameState::OpenedStage, 1, "mine.dat", false, {"mine.dat"}},
-        {"caption over", GameState::Stage, 0, "5 / 60  First hop", false, {}},
-        {"no caption text", GameState::Stage, 300, "", false, {}},
-        {"caption under help", GameState::Stage, 300, "1 / 2  Walk", true, {"1 / 2  Walk", help}},
-        {"ending", GameState::Ending, 300, "1 / 2  Walk", false, {}},
+        {"title", GameState::Title, 0, {}, false, {kTitleHintLine}},
+        {"title with help", GameState::Title, 0, {}, true, {kTitleHintLine, help}},
+        {"stage start", GameState::Stage, 300, {"5 / 60  First hop", ""}, false, {"5 / 60  First hop"}},
+        {"opened stage start", GameState::OpenedStage, 1, {"mine.dat", ""}, false, {"mine.dat"}},
+        {"caption over", GameState::Stage, 0, {"5 / 60  First hop", ""}, false, {}},
+        {"no caption text", GameState::Stage, 300, {}, false, {}},
+        {"caption under help", GameState::Stage, 300, {"1 / 2  Walk", ""}, true, {"1 / 2  Walk", help}},
+        {"hint", GameState::Stage, 0, {"1 / 2  Walk", hint}, false, {hint}},
+        {"caption, hint, help", GameState::OpenedStage, 9, {"mine.dat", hint}, true, {"mine.dat", hint, help}},
+        {"ending", GameState::Ending, 300, {"1 / 2  Walk", hint}, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,16 +112,16 @@ TEST(ScreenText, ShowsTheTitleHintTheCaptionWhileItLastsAndTheHelpCardOnTop)
         s.game.captionTicks = c.captionTicks;
         s.game.helpShown = c.helpShown;
 
-        EXPECT_EQ(firstLines(screenTextFor(s.game, c.caption, 800, 600, kFont)), c.expected);
+        EXPECT_EQ(firstLines(screenTextFor(s.game, c.play, 800, 600, kFont)), c.expected);
     }
 }
 
-TEST(ScreenText, TheCaptionSitsAtTheTopTheTitleHintAtTheBottomTheHelpCardInTheMiddle)
+TEST(ScreenText, TheCaptionSitsAtTheTopTheHintsAtTheBottomTheHelpCardInTheMiddle)
 {
     Scenario s;
     s.game.state = GameState::Title;
     s.game.helpShown = true;
-    const std::vector<TextPanel> panels = screenTextFor(s.game, "", 800, 600, kFont);
+    const std::vector<TextPanel> panels = screenTextFor(s.game, {}, 800, 600, kFont);
     ASSERT_EQ(panels.size(), 2u);
     EXPECT_GT(panels[0].box.y, 500);
     const TextBox& card = panels[1].box;
@@ -127,7 +130,10 @@ TEST(ScreenText, TheCaptionSitsAtTheTopTheTitleHintAtTheBottomTheHelpCardInTheMi
     s.game.state = GameState::Stage;
     s.game.captionTicks = 1;
     s.game.helpShown = false;
-    EXPECT_LT(screenTextFor(s.game, "1 / 2  Walk", 800, 600, kFont).front().box.y, 100);
+    const std::vector<TextPanel> play = screenTextFor(s.game, {"1 / 2  Walk", "hint: a"}, 800, 600, kFont);
+    ASSERT_EQ(play.size(), 2u);
+    EXPECT_LT(play[0].box.y, 100);
+    EXPECT_GT(play[1].box.y, 500);
 }
 
 }  // namespace

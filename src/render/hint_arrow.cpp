@@ -1,0 +1,59 @@
+#include "render/hint_arrow.h"
+
+#include "model/directions.h"
+#include "model/game.h"
+
+namespace {
+
+// In world units: a cell is 2 across and the ball's radius under 1.
+constexpr float kShaftStart = 1.0f;
+constexpr float kShaftHalfWidth = 0.15f;
+constexpr float kTip = 2.0f;
+constexpr float kHeadLength = 0.7f;
+constexpr float kHeadHalfWidth = 0.45f;
+constexpr float kSecondHeadBack = 0.5f;
+
+// The unit step along a move; zero for none.
+Vec3f headingOf(int moveDir)
+{
+    switch (moveDir) {
+    case kMovePlusY:
+        return {0.0f, 1.0f, 0.0f};
+    case kMoveMinusY:
+        return {0.0f, -1.0f, 0.0f};
+    case kMoveMinusX:
+        return {-1.0f, 0.0f, 0.0f};
+    case kMovePlusX:
+        return {1.0f, 0.0f, 0.0f};
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+std::vector<Triangle> hintArrow(const Game& game)
+{
+    const Vec3f along = headingOf(game.hint.moveDir);
+    if (game.hint.status != HintStatus::Shown || game.goalTimer != 0 || along == Vec3f{}) {
+        return {};
+    }
+    const Vec3f across{-along.y, along.x, 0.0f};
+    const Vec3f centre = game.ball.position;
+    // The point `forward` along the move and `side` across it.
+    const auto at = [&](float forward, float side) { return centre + forward * along + side * across; };
+    const auto head = [&](float tip) {
+        const float base = tip - kHeadLength;
+        return Triangle{at(tip, 0.0f), at(base, kHeadHalfWidth), at(base, -kHeadHalfWidth)};
+    };
+    const float shaftEnd = kTip - kHeadLength;
+    std::vector<Triangle> arrow = {
+        {at(kShaftStart, -kShaftHalfWidth), at(shaftEnd, -kShaftHalfWidth), at(shaftEnd, kShaftHalfWidth)},
+        {at(kShaftStart, -kShaftHalfWidth), at(shaftEnd, kShaftHalfWidth), at(kShaftStart, kShaftHalfWidth)},
+        head(kTip),
+    };
+    if (game.hint.jump) {
+        arrow.push_back(head(kTip - kSecondHeadBack));
+    }
+    return arrow;
+}

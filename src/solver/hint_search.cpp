@@ -1,0 +1,75 @@
+#include "solver/hint_search.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "app/hint_request.h"
+#include "app/input.h"
+#include "app/play_snapshot.h"
+#include "model/game.h"
+#include "solver/solution_search.h"
+#include "solver/stage_player.h"
+
+namespace {
+
+// The moveDir of a search's move, which the search names in the starting
+// camera's view.
+int moveDirOf(Move move)
+{
+    for (size_t row = 0; row < kWalkKeys.size(); ++row) {
+        if (kWalkKeys[row] == move.key) {
+            return walkKeyTable[row][static_cast<size_t>(kViewPlusY - 1)];
+        }
+    }
+    return kMoveNone;
+}
+
+// The search plays its moves from walk mode; the mode the player is in only
+// changes the keys the answer names.
+std::shared_ptr<StagePlayer> copyOfPlay(const Game& game)
+{
+    auto copy = std::make_shared<StagePlayer>(game.grid);
+    const Grid& grid = copy->game.grid;
+    const std::vector<Cell> built(grid.cells.begin(), grid.cells.begin() + cellCount(grid.dims));
+    PlaySnapshot::take(game, built).restore(copy->game, built);
+    copy->game.jumpMode = 0;
+    return copy;
+}
+
+}  // namespace
+
+std::optional<HintSearch> HintSearch::takeWanted(Game& game)
+{
+    if (game.hint.status != HintStatus::Wanted || !stageInPlay(game.state)) {
+        return std::nullopt;
+    }
+    game.hint.status = HintStatus::Searching;
+    HintSearch search;
+    search.copy_ = copyOfPlay(game);
+    search.answer_.request = game.hint.request;
+    return search;
+}
+
+void HintSearch::run(unsigned threads)
+{
+    std::string error;
+    const SearchResult result = searchFromPlay(copy_->game, kHintMaxStates, threads, error);
+    if (result.solution && !result.solution->empty()) {
+        answer_.status = HintStatus::Shown;
+        answer_.moveDir = moveDirOf(result.solution->front());
+        answer_.jump = result.solution->front().jump;
+    } else {
+        answer_.status = result.complete ? HintStatus::NoWay : HintStatus::TooLarge;
+    }
+}
+
+void HintSearch::deliver(Game& game) const { deliverHint(game, answer_); }
+
+void runWantedHintNow(Game& game)
+{
+    if (std::optional<HintSearch> search = HintSearch::takeWanted(game)) {
+        search->run(1);
+        search->deliver(game);
+    }
+}
