@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Starts the game in a copy of its folder on the X display named by DISPLAY
 and prints, as JSON, the milliseconds from its start to its first drawn frame
-(the window showing anything but black) and its peak resident memory."""
+(the window showing anything but black), its peak resident memory, and the
+share of a core it uses while it stands idle on the title."""
 import json
 import os
 import shutil
@@ -14,6 +15,7 @@ from Xlib import X, display
 
 TITLE = "Tumbix"
 TIMEOUT = 30.0
+IDLE_SECONDS = 10.0
 
 
 def game_window(screen):
@@ -43,6 +45,22 @@ def peak_memory_kb(pid):
     return None
 
 
+def cpu_seconds(pid):
+    """User and system time the process has used so far."""
+    with open(f"/proc/{pid}/stat") as stat:
+        # The fields after the parenthesised command name; utime and stime
+        # are the 14th and 15th of the whole line.
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def idle_core_percent(pid):
+    used = cpu_seconds(pid)
+    start = time.monotonic()
+    time.sleep(IDLE_SECONDS)
+    return 100.0 * (cpu_seconds(pid) - used) / (time.monotonic() - start)
+
+
 def main():
     game_folder = sys.argv[1]
     with tempfile.TemporaryDirectory() as work:
@@ -63,12 +81,14 @@ def main():
                     time.sleep(0.002)
             time.sleep(2.0)  # the title plays on; its memory is what the game keeps
             peak = peak_memory_kb(game.pid)
+            idle = idle_core_percent(game.pid) if first_frame is not None else None
         finally:
             game.kill()
             game.wait()
     if first_frame is None:
         sys.exit("game_startup: no frame within %d s" % TIMEOUT)
-    print(json.dumps({"startup_to_first_frame_ms": round(first_frame * 1000.0, 1), "peak_memory_kb": peak}))
+    print(json.dumps({"startup_to_first_frame_ms": round(first_frame * 1000.0, 1), "peak_memory_kb": peak,
+                      "idle_title_core_percent": round(idle, 2)}))
 
 
 if __name__ == "__main__":

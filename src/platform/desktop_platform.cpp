@@ -2,9 +2,12 @@
 
 #include <GL/freeglut.h>
 
+#include <utility>
+
 #include "platform/glut_callbacks.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/sdl_audio.h"
+#include "render/gl/draw_text.h"
 
 DesktopPlatform::DesktopPlatform(SdlAudio& audio, GtkSession& gtk, std::filesystem::path folder)
     : audio_(audio), gtk_(gtk), folder_(std::move(folder))
@@ -40,9 +43,21 @@ void DesktopPlatform::requestRedisplay()
 {
     // A tick already due when the window closes still runs once, with no
     // window left to redraw.
-    if (glutGetWindow() != 0) {
-        glutPostRedisplay();
+    if (glutGetWindow() == 0) {
+        return;
     }
+    // The title and the ending stand still between changes: drawing them
+    // again every tick would only keep a core busy. The window system's own
+    // redraws (uncovered, resized) come on their own.
+    if (game_ != nullptr) {
+        std::optional<StillScreenLook> look =
+            stillScreenLook(*game_, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT), kScreenFont);
+        if (look && look == requestedLook_) {
+            return;
+        }
+        requestedLook_ = std::move(look);
+    }
+    glutPostRedisplay();
 }
 
 void DesktopPlatform::armNextTick()

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "model/platform.h"
+#include "render/still_screen.h"
 
 class GtkSession;
 class SdlAudio;
@@ -16,7 +18,8 @@ class DesktopPlatform : public Platform {
 public:
     DesktopPlatform(SdlAudio& audio, GtkSession& gtk, std::filesystem::path folder);
 
-    // The game whose tick armNextTick arms; set once the game exists.
+    // The game whose tick armNextTick arms and whose screen a redisplay
+    // looks at; set once the game exists.
     void attach(Game& game) { game_ = &game; }
 
     bool loadSoundChunk(SoundEffect effect, const uint8_t* bytes, size_t length) override;
@@ -35,4 +38,6 @@ private:
     std::filesystem::path folder_;  // where the open dialog starts
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     Game* game_ = nullptr;
+    // The title or ending last asked to be drawn, while one stands.
+    std::optional<StillScreenLook> requestedLook_;
 };

@@ -16,6 +16,8 @@ struct TextLine {
     int x;         // left edge of the first character
     int baseline;  // pixels from the window's top down to the line's baseline
     std::string text;
+
+    friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
 struct TextBox {
@@ -23,6 +25,8 @@ struct TextBox {
     int y;
     int width;
     int height;
+
+    friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 
 // A block of lines, on a dark backdrop when it has one.
@@ -30,6 +34,8 @@ struct TextPanel {
     bool backdrop;
     TextBox box;
     std::vector<TextLine> lines;
+
+    friend bool operator==(const TextPanel&, const TextPanel&) = default;
 };
 
 // The lines in a box centred horizontally, its top at top (a negative top
