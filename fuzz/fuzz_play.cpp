@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz_folder.h"
 #include "soak/input_alphabet.h"
+#include "soak/reused_game.h"
 #include "soak/soak_case.h"
 #include "model/grid.h"
 
@@ -16,6 +18,14 @@ constexpr size_t kHeaderBytes = 9;
 constexpr int kLongestWait = 15;
 
 }  // namespace
+
+FuzzGame freshFuzzGame()
+{
+    static HeadlessPlatform platform;
+    static ReusedGame reused(platform, fuzzFolder());
+    platform = HeadlessPlatform{};
+    return {platform, reused.fresh()};
+}
 
 size_t stageFileLength(std::span<const uint8_t> input)
 {

@@ -7,8 +7,17 @@
 
 #include "sim/sim_script.h"
 
+#include "headless/headless_platform.h"
+
 struct Game;
-class HeadlessPlatform;
+
+// The process's one game over the fuzz folder and its platform, both as
+// newly built, for the next input.
+struct FuzzGame {
+    HeadlessPlatform& platform;
+    Game& game;
+};
+FuzzGame freshFuzzGame();
 
 // How long a fuzz input plays: kFuzzTicks on a small grid, fewer on a large
 // one, whose empty cells cost time without adding anything new.

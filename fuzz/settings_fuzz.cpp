@@ -72,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     expectReadAsStored(input, read);
 
-    HeadlessPlatform platform;
-    Game game(platform, fuzzFolder());
+    const auto [platform, game] = freshFuzzGame();
     initGame(game);
     const std::vector<SimEvent> events = {
         {1, SimEventKind::SpecialKey, kSpecialKeyDown, {}},

@@ -8,6 +8,7 @@
 #include "fuzz_folder.h"
 #include "headless/headless_platform.h"
 #include "platform/sdl_audio.h"
+#include "soak/reused_game.h"
 
 namespace {
 
@@ -68,8 +69,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     writeFuzzFile("SE/goal", data, size);
-    DecodingPlatform platform(*audio);
-    Game game(platform, fuzzFolder());
+    static DecodingPlatform platform(*audio);
+    static ReusedGame reused(platform, fuzzFolder());
+    Game& game = reused.fresh();
     loadSound(game, SoundEffect::Goal);
     expectUnscrambled(game, data, size);
     return 0;

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* file : {"SYS/tit", "SYS/tha", "STAGE/a.dat", kCaseStageFile}) {
         writeFuzzFile(file, data, stageLength);
     }
-    HeadlessPlatform platform;
-    Game game(platform, fuzzFolder());
+    const auto [platform, game] = freshFuzzGame();
     initGame(game);
     std::vector<SimEvent> events{{1, SimEventKind::KeyDown, kKeyEnter, {}}};
     const std::vector<SimEvent> played = eventsFromBytes(input.subspan(stageLength));

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::span<const uint8_t> input(data, size);
     const size_t stageLength = stageFileLength(input);
-    HeadlessPlatform platform;
-    Game game(platform, fuzzFolder());  // an empty folder: no settings, sounds or screens
+    const auto [platform, game] = freshFuzzGame();  // an empty folder: no settings, sounds or screens
     initGame(game);
     std::istringstream in(std::string(data, data + stageLength));
     if (!loadStageValues(game.grid, in, true)) {

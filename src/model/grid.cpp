@@ -32,8 +32,7 @@ void setOccupied(Grid& grid, int64_t index, int32_t occupied)
     if (index >= cellCount(grid.dims)) {
         return;
     }
-    const int64_t layerSize = static_cast<int64_t>(grid.dims.dimX) * grid.dims.dimY;
-    const int64_t bit = (index % layerSize) * grid.dims.dimZ + index / layerSize;
+    const int64_t bit = occupancyBit(grid.dims, index);
     if (occupied == 1) {
         grid.columnOccupancy.set(bit);
     } else {

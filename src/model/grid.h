@@ -67,6 +67,18 @@ void markMotion(Grid& grid, int32_t index);
 // block phases and takes their occupancy into columnOccupancy.
 void noteCellsWritten(Grid& grid, int64_t count);
 
+// The bit of columnOccupancy for the record at index, one of the grid's.
+inline int64_t occupancyBit(const GridDims& dims, int64_t index)
+{
+    const int64_t layerSize = static_cast<int64_t>(dims.dimX) * dims.dimY;
+    return (index % layerSize) * dims.dimZ + index / layerSize;
+}
+
+inline bool occupancyBitSet(const Grid& grid, int64_t index)
+{
+    return grid.columnOccupancy.test(occupancyBit(grid.dims, index));
+}
+
 // In column (ix, iy) of the grid: the first layer from `from` on toward the
 // bottom (growing iz) that holds a block, or dimZ; and the first from `from`
 // on toward the top, or -1.

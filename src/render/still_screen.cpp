@@ -7,7 +7,7 @@ std::optional<StillScreenLook> stillScreenLook(const Game& game, int windowWidth
     if (stageInPlay(game.state) || (game.state == GameState::Ending && !game.endingDrawn)) {
         return std::nullopt;
     }
-    // The stage caption shows only in play.
+    // The stage caption and the hint line show only in play.
     StillScreenLook look{game.state, game.titleSelection, {}, screenTextFor(game, {}, windowWidth, windowHeight, font)};
     Material colour = kInitialBlockMaterial;
     CubeVertexBuffer corners{};

@@ -79,44 +79,23 @@ std::optional<std::string> indexOutOfRange(const Game& game)
 
 bool within(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
-std::optional<std::string> badField(const Cell& cell)
-{
-    if (!within(cell.liftMark, -1, 1)) {
-        return violation("liftMark ", cell.liftMark, " outside -1..1");
-    }
-    if (!within(cell.slideDir, -1, 4)) {
-        return violation("slideDir ", cell.slideDir, " outside -1..4");
-    }
-    if (cell.fallState != -1 && cell.fallState != 1) {
-        return violation("fallState ", cell.fallState, " is neither -1 nor 1");
-    }
-    if (!within(cell.liftDir, -1, 1)) {
-        return violation("liftDir ", cell.liftDir, " outside -1..1");
-    }
-    if (cell.fallState == 1 && (cell.occupied != 1 || cell.falls != 1)) {
-        return violation("falling but not a loose block (occupied ", cell.occupied, ", falls ", cell.falls, ")");
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> strayCentre(const Cell& cell)
-{
-    if (!finite(cell.centre)) {
-        return violation("centre is not finite");
-    }
-    const float offsets[] = {
-        cell.centre.x - static_cast<float>(2 * cell.ix),
-        cell.centre.y - static_cast<float>(2 * cell.iy),
-        cell.centre.z - static_cast<float>(2 * cell.iz),
-    };
-    for (const float offset : offsets) {
-        if (std::fabs(offset) > kCentreReach) {
-            return violation("centre (", cell.centre.x, ", ", cell.centre.y, ", ", cell.centre.z,
-                             ") more than a cell from its grid position");
-        }
-    }
-    return std::nullopt;
-}
+// What can be wrong with one record. The check runs over every record after
+// every tick, so it only names the fault; the text is written for the one
+// record found wrong.
+enum class CellFault {
+    None,
+    Coordinates,
+    LiftMark,
+    SlideDir,
+    FallState,
+    LiftDir,
+    FallingNotLoose,
+    CentreNotFinite,
+    CentreAway,
+    OccupancyBit,
+    UnmarkedMover,
+    UnmarkedFaller,
+};
 
 // The coordinates a record must hold to be the cell of its index.
 bool coordinatesMatch(const Cell& cell, const GridDims& dims, int64_t index)
@@ -125,34 +104,104 @@ bool coordinatesMatch(const Cell& cell, const GridDims& dims, int64_t index)
            within(cell.iy, 0, dims.dimY - 1) && within(cell.iz, 0, dims.dimZ - 1);
 }
 
-std::optional<std::string> cellViolation(const Cell& cell, const GridDims& dims, int64_t index)
+CellFault fieldFault(const Cell& cell)
 {
-    if (!coordinatesMatch(cell, dims, index)) {
-        return violation("coordinates are not its index's");
+    if (!within(cell.liftMark, -1, 1)) {
+        return CellFault::LiftMark;
     }
-    if (auto found = badField(cell)) {
-        return found;
+    if (!within(cell.slideDir, -1, 4)) {
+        return CellFault::SlideDir;
     }
-    return strayCentre(cell);
+    if (cell.fallState != -1 && cell.fallState != 1) {
+        return CellFault::FallState;
+    }
+    if (!within(cell.liftDir, -1, 1)) {
+        return CellFault::LiftDir;
+    }
+    if (cell.fallState == 1 && (cell.occupied != 1 || cell.falls != 1)) {
+        return CellFault::FallingNotLoose;
+    }
+    return CellFault::None;
+}
+
+bool awayFromItsCell(const Cell& cell)
+{
+    return std::fabs(cell.centre.x - static_cast<float>(2 * cell.ix)) > kCentreReach ||
+           std::fabs(cell.centre.y - static_cast<float>(2 * cell.iy)) > kCentreReach ||
+           std::fabs(cell.centre.z - static_cast<float>(2 * cell.iz)) > kCentreReach;
+}
+
+CellFault centreFault(const Cell& cell)
+{
+    if (!finite(cell.centre)) {
+        return CellFault::CentreNotFinite;
+    }
+    return awayFromItsCell(cell) ? CellFault::CentreAway : CellFault::None;
 }
 
 // The bits the block phases read instead of the records: the column
 // occupancy must say exactly what the record says, and a record that moves
 // must carry its phase's mark, or that phase would pass it by.
-std::optional<std::string> staleBits(const Grid& grid, const Cell& cell, int64_t index)
+CellFault bitsFault(const Grid& grid, const Cell& cell, int64_t index)
 {
-    const bool occupancyBit = occupiedLayerBelow(grid, cell.ix, cell.iy, cell.iz) == cell.iz;
-    if (occupancyBit != (cell.occupied == 1)) {
-        return violation("occupancy bit ", occupancyBit, " disagrees with occupied ", cell.occupied);
+    if (occupancyBitSet(grid, index) != (cell.occupied == 1)) {
+        return CellFault::OccupancyBit;
     }
     const bool steppedByBlockPass = cell.occupied != 0 && (cell.elevator != 0 || cell.slideDir > 0);
     if (steppedByBlockPass && !grid.movingMarks.test(index)) {
-        return violation("moves but is not marked for the block pass");
+        return CellFault::UnmarkedMover;
     }
     if (isFalling(cell) && !grid.fallingMarks.test(index)) {
-        return violation("falls but is not marked for the falling pass");
+        return CellFault::UnmarkedFaller;
     }
-    return std::nullopt;
+    return CellFault::None;
+}
+
+CellFault cellFault(const Grid& grid, const Cell& cell, int64_t index)
+{
+    if (!coordinatesMatch(cell, grid.dims, index)) {
+        return CellFault::Coordinates;
+    }
+    CellFault fault = fieldFault(cell);
+    if (fault == CellFault::None) {
+        fault = centreFault(cell);
+    }
+    if (fault == CellFault::None) {
+        fault = bitsFault(grid, cell, index);
+    }
+    return fault;
+}
+
+std::string describe(CellFault fault, const Grid& grid, const Cell& cell, int64_t index)
+{
+    switch (fault) {
+    case CellFault::None:
+        break;
+    case CellFault::Coordinates:
+        return "coordinates are not its index's";
+    case CellFault::LiftMark:
+        return *violation("liftMark ", cell.liftMark, " outside -1..1");
+    case CellFault::SlideDir:
+        return *violation("slideDir ", cell.slideDir, " outside -1..4");
+    case CellFault::FallState:
+        return *violation("fallState ", cell.fallState, " is neither -1 nor 1");
+    case CellFault::LiftDir:
+        return *violation("liftDir ", cell.liftDir, " outside -1..1");
+    case CellFault::FallingNotLoose:
+        return *violation("falling but not a loose block (occupied ", cell.occupied, ", falls ", cell.falls, ")");
+    case CellFault::CentreNotFinite:
+        return "centre is not finite";
+    case CellFault::CentreAway:
+        return *violation("centre (", cell.centre.x, ", ", cell.centre.y, ", ", cell.centre.z,
+                          ") more than a cell from its grid position");
+    case CellFault::OccupancyBit:
+        return *violation("occupancy bit ", occupancyBitSet(grid, index), " disagrees with occupied ", cell.occupied);
+    case CellFault::UnmarkedMover:
+        return "moves but is not marked for the block pass";
+    case CellFault::UnmarkedFaller:
+        return "falls but is not marked for the falling pass";
+    }
+    return {};
 }
 
 std::optional<std::string> badCell(const Grid& grid)
@@ -160,12 +209,9 @@ std::optional<std::string> badCell(const Grid& grid)
     const int64_t count = cellCount(grid.dims);
     for (int64_t index = 0; index < count; ++index) {
         const Cell& cell = grid.cells[static_cast<size_t>(index)];
-        std::optional<std::string> found = cellViolation(cell, grid.dims, index);
-        if (!found) {
-            found = staleBits(grid, cell, index);
-        }
-        if (found) {
-            return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz, "): ", *found);
+        if (const CellFault fault = cellFault(grid, cell, index); fault != CellFault::None) {
+            return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz,
+                             "): ", describe(fault, grid, cell, index));
         }
     }
     return std::nullopt;
