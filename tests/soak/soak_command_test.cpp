@@ -39,7 +39,7 @@ TEST(SoakCommand, BadArgumentsAreRefusedBeforeAnythingRuns)
     }
 }
 
-TEST(SoakCommand, AShortRunPlaysShippedAndRandomStagesInTurnAndCleansUp)
+TEST(SoakCommand, AShortRunPlaysShippedRandomAndMechanicsStagesInTurnAndCleansUp)
 {
     TempFolder game;
     game.write("STAGE/a.dat", std::vector<int>{3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 4, 1});
@@ -48,7 +48,8 @@ TEST(SoakCommand, AShortRunPlaysShippedAndRandomStagesInTurnAndCleansUp)
     const SoakRun run = soak({"--ticks", "3000", "--case-ticks", "500", "--game", game.path().string(), "--out",
                           out.path().string()});
     EXPECT_EQ(run.status, kSoakStatusClean) << run.out;
-    EXPECT_NE(run.out.find("tumbix-soak: 3000 ticks in 6 cases (3 of 2 shipped stages, 3 random), 0 violations"),
+    EXPECT_NE(run.out.find("tumbix-soak: 3000 ticks in 6 cases (2 of 2 shipped stages, 1 random, 3 built for the mechanics), "
+                           "0 violations"),
               std::string::npos)
         << run.out;
     EXPECT_TRUE(std::filesystem::is_empty(out.path()));

@@ -1,10 +1,44 @@
 #include "soak/random_events.h"
 
+#include <array>
+
+#include "app/input.h"
 #include "soak/input_alphabet.h"
 
 namespace {
 
 constexpr int64_t kTicksPerEvent = 6;
+constexpr int64_t kTicksPerExtraEvent = 40;
+constexpr int64_t kShortestHold = 15;
+constexpr int64_t kLongestHold = 120;
+// A walk key pressed while the ball still moves is not taken, so walks
+// start once the opening drop has settled and leave the ball time to stop.
+constexpr int64_t kSettledTick = 40;
+constexpr int64_t kShortestPause = 15;
+constexpr int64_t kLongestPause = 30;
+constexpr int64_t kTurnsPerWalk = 6;
+// Restarting rebuilds the stage, and its loose blocks drop again.
+constexpr int64_t kShortestStretch = 400;
+constexpr int64_t kLongestStretch = 800;  // one walk in this many follows a camera step
+constexpr std::array<unsigned char, 4> kWalkKeys = {'w', 'a', 's', 'd'};
+constexpr std::array<int, 2> kTurnKeys = {kSpecialKeyLeft, kSpecialKeyRight};
+
+template <typename Array>
+auto pick(SoakRandom& random, const Array& values)
+{
+    return values[static_cast<size_t>(randomBetween(random, 0, static_cast<int64_t>(values.size()) - 1))];
+}
+
+// A walk key held from tick to tick + hold, perhaps after a camera step.
+void addWalk(SoakRandom& random, int64_t tick, int64_t hold, std::vector<SimEvent>& events)
+{
+    if (randomBetween(random, 1, kTurnsPerWalk) == 1) {
+        events.push_back({tick, SimEventKind::SpecialKey, pick(random, kTurnKeys), {}});
+    }
+    const unsigned char key = pick(random, kWalkKeys);
+    events.push_back({tick, SimEventKind::KeyDown, key, {}});
+    events.push_back({tick + hold, SimEventKind::KeyUp, key, {}});
+}
 
 }  // namespace
 
@@ -19,6 +53,35 @@ std::vector<SimEvent> randomEvents(SoakRandom& random, int64_t ticks)
     std::vector<SimEvent> events{{1, SimEventKind::Open, 0, kCaseStageFile}};
     for (int64_t tick = 1; tick <= ticks; ++tick) {
         if (randomBetween(random, 1, kTicksPerEvent) == 1) {
+            events.push_back(inputChoice(static_cast<unsigned>(random()), tick));
+        }
+    }
+    return events;
+}
+
+std::vector<SimEvent> walkingEvents(SoakRandom& random, int64_t ticks)
+{
+    std::vector<SimEvent> walks{{1, SimEventKind::Open, 0, kCaseStageFile}};
+    int64_t restart = randomBetween(random, kShortestStretch, kLongestStretch);
+    for (int64_t tick = kSettledTick; tick < ticks;) {
+        if (tick >= restart) {
+            walks.push_back({tick, SimEventKind::Restart, 0, {}});
+            restart = tick + randomBetween(random, kShortestStretch, kLongestStretch);
+            tick += kSettledTick;
+            continue;
+        }
+        const int64_t hold = randomBetween(random, kShortestHold, kLongestHold);
+        addWalk(random, tick, hold, walks);
+        tick += hold + randomBetween(random, kShortestPause, kLongestPause);
+    }
+    // The odd other event among the walks, merged in tick order.
+    std::vector<SimEvent> events;
+    auto walk = walks.begin();
+    for (int64_t tick = 1; tick <= ticks; ++tick) {
+        for (; walk != walks.end() && walk->tick == tick; ++walk) {
+            events.push_back(*walk);
+        }
+        if (randomBetween(random, 1, kTicksPerExtraEvent) == 1) {
             events.push_back(inputChoice(static_cast<unsigned>(random()), tick));
         }
     }

@@ -16,3 +16,10 @@ int64_t randomBetween(SoakRandom& random, int64_t low, int64_t high);
 // A case's input over ticks 1..ticks: first File/Open of the case's stage,
 // then on about one tick in six an event of the input alphabet.
 std::vector<SimEvent> randomEvents(SoakRandom& random, int64_t ticks);
+
+// Input that walks the ball far, as pushing needs: after File/Open, each
+// walk key held for a long stretch in one direction, now and then the
+// camera turned a step (which turns the walk), a restart every few hundred
+// ticks (the stage's loose blocks drop again), and on about one tick in
+// forty one more event of the input alphabet.
+std::vector<SimEvent> walkingEvents(SoakRandom& random, int64_t ticks);

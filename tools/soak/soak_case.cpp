@@ -56,7 +56,7 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         advanceFrameState(game);
         platform.playedSounds.clear();
         platform.messages.clear();
-        tallyMotion(game.grid, outcome.motion);
+        tallyMotion(game, outcome.motion);
 
         std::optional<std::string> found = findViolation(game);
         if (!found && opened) {

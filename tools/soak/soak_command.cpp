@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "soak/mechanics_stage.h"
 #include "soak/random_events.h"
 #include "soak/random_stage.h"
 #include "soak/soak_case.h"
@@ -93,10 +94,28 @@ int64_t caseLength(const std::vector<uint8_t>& stage, int64_t longest)
     return std::min(longest, std::max(kShortestCase, kCellTicksPerCase / stageCells(stage)));
 }
 
+// Cases take turns: a shipped stage, one built for the mechanics random
+// stages seldom reach, a random stage, another built one.
+enum class CaseSource { Shipped, Random, Mechanics };
+constexpr int64_t kCaseSources = 4;
+
+CaseSource caseSource(int64_t number, bool anyShipped)
+{
+    switch (number % kCaseSources) {
+    case 0:
+        return anyShipped ? CaseSource::Shipped : CaseSource::Random;
+    case 2:
+        return CaseSource::Random;
+    default:
+        return CaseSource::Mechanics;
+    }
+}
+
 struct Tally {
     int64_t ticks = 0;
     int64_t shippedCases = 0;
     int64_t randomCases = 0;
+    int64_t mechanicsCases = 0;
     int64_t violations = 0;
     MotionTally motion;
 };
@@ -128,23 +147,28 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
     const std::filesystem::path current = options.out / "current";
     Tally tally;
     for (int64_t number = 0; tally.ticks < options.ticks; ++number) {
-        const bool fromShipped = !shipped.empty() && number % 2 == 0;
+        const CaseSource source = caseSource(number, !shipped.empty());
         SoakCase soakCase;
         std::string origin;
-        if (fromShipped) {
+        if (source == CaseSource::Shipped) {
             // Runs side by side with other seeds start at other stages.
-            const auto turn = static_cast<size_t>(number / 2 + options.seed);
+            const auto turn = static_cast<size_t>(number / kCaseSources + options.seed);
             const std::filesystem::path& file = shipped[turn % shipped.size()];
             soakCase.stage = fileBytes(file);
             origin = file.string();
             ++tally.shippedCases;
+        } else if (source == CaseSource::Mechanics) {
+            soakCase.stage = mechanicsStage(random);
+            origin = "mechanics stage " + std::to_string(number);
+            ++tally.mechanicsCases;
         } else {
             soakCase.stage = randomStage(random);
             origin = "random stage " + std::to_string(number);
             ++tally.randomCases;
         }
         soakCase.ticks = std::min(caseLength(soakCase.stage, options.caseTicks), options.ticks - tally.ticks);
-        soakCase.events = randomEvents(random, soakCase.ticks);
+        soakCase.events = source == CaseSource::Mechanics ? walkingEvents(random, soakCase.ticks)
+                                                          : randomEvents(random, soakCase.ticks);
         std::filesystem::remove_all(current);
         writeCase(soakCase, current);
         const CaseOutcome outcome = playCase(soakCase, current);
@@ -156,10 +180,11 @@ int runSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
     std::filesystem::remove_all(current);
-    out << "tumbix-soak: " << tally.ticks << " ticks in " << tally.shippedCases + tally.randomCases << " cases ("
-        << tally.shippedCases << " of " << shipped.size() << " shipped stages, " << tally.randomCases
-        << " random), " << tally.violations << " violations\n"
-        << "  ticks with an elevator moving " << tally.motion.elevatorTicks << ", a block sliding "
-        << tally.motion.slideTicks << ", a block falling " << tally.motion.fallTicks << "\n";
+    out << "tumbix-soak: " << tally.ticks << " ticks in "
+        << tally.shippedCases + tally.randomCases + tally.mechanicsCases << " cases (" << tally.shippedCases << " of "
+        << shipped.size() << " shipped stages, " << tally.randomCases << " random, " << tally.mechanicsCases
+        << " built for the mechanics), " << tally.violations << " violations\n"
+        << "  ticks with a push " << tally.motion.pushTicks << ", an elevator moving " << tally.motion.elevatorTicks
+        << ", a block sliding " << tally.motion.slideTicks << ", a block falling " << tally.motion.fallTicks << "\n";
     return tally.violations == 0 ? kSoakStatusClean : kSoakStatusViolation;
 }
