@@ -84,6 +84,14 @@ class VirtualDisplay:
         utf8_name = window.get_full_property(self._net_wm_name, self._utf8)
         return utf8_name.value.decode() if utf8_name else window.get_wm_name()
 
+    # The game's window has no window class of its own; GTK's windows do.
+    def game_window(self, timeout=20.0):
+        return wait_for("the game window", lambda: next(
+            (w for w in self.windows() if w[1] == "Tumbix" and w[2] is None), None), timeout)
+
+    def gtk_windows(self):
+        return [w for w in self.windows() if w[2] is not None and w[2][0] == "tumbix"]
+
     def close_window(self, window_id):
         """Asks the window to close, as a window manager's close button does."""
         window = self._x.create_resource_object("window", window_id)

@@ -82,13 +82,11 @@ class GameRun:
         with open(os.path.join(self.folder, relative), "rb") as file:
             return file.read()
 
-    # The game's window has no window class of its own; GTK's windows do.
     def game_window(self):
-        return wait_for("the game window", lambda: next(
-            (w for w in self.desktop.windows() if w[1] == "Tumbix" and w[2] is None), None))
+        return self.desktop.game_window()
 
     def gtk_windows(self):
-        return [w for w in self.desktop.windows() if w[2] is not None and w[2][0] == "tumbix"]
+        return self.desktop.gtk_windows()
 
     def frame(self):
         return self.desktop.screenshot(0, 0, WINDOW_WIDTH, WINDOW_HEIGHT)
