@@ -54,8 +54,10 @@ std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes)
 void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events)
 {
     const int64_t cells = std::max<int64_t>(1, cellCount(game.grid.dims));
-    const int64_t ticks = std::clamp(kFuzzCellTicks / cells, kFewestFuzzTicks, kFuzzTicks);
-    const CaseOutcome outcome = playChecked(game, platform, events, ticks, kTailBand);
+    const int64_t lastEvent = events.empty() ? 0 : events.back().tick;
+    const int64_t ticks =
+        std::min(std::clamp(kFuzzCellTicks / cells, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);
+    const CaseOutcome outcome = playChecked(game, platform, events, ticks, kTailBand, kFuzzCheckInterval);
     if (outcome.violation) {
         std::fprintf(stderr, "broken invariant: %s\n", outcome.violation->c_str());
         std::abort();

@@ -19,11 +19,18 @@ struct FuzzGame {
 };
 FuzzGame freshFuzzGame();
 
-// How long a fuzz input plays: kFuzzTicks on a small grid, fewer on a large
-// one, whose empty cells cost time without adding anything new.
+// How long a fuzz input plays: until kFuzzSettleTicks after its last event,
+// time for what the event set going to come to rest, and at most kFuzzTicks
+// on a small grid, fewer on a large one, whose empty cells cost time without
+// adding anything new.
 inline constexpr int64_t kFuzzTicks = 300;
+inline constexpr int64_t kFuzzSettleTicks = 100;
 inline constexpr int64_t kFuzzCellTicks = 1'000'000;
 inline constexpr int64_t kFewestFuzzTicks = 20;
+// The world is checked after every kFuzzCheckInterval-th tick and after the
+// last: a broken world stays broken, and checking it every tick would cost
+// more than the play.
+inline constexpr int64_t kFuzzCheckInterval = 10;
 
 // The part of an input that is a stage file: the nine header bytes and the
 // cells they announce, or less where the input ends. The loaders ignore
@@ -35,8 +42,8 @@ size_t stageFileLength(std::span<const uint8_t> input);
 // kFuzzTicks.
 std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes);
 
-// Plays the ticks its grid is given with the events and stops the process,
-// naming the broken invariant, the moment the world breaks one. Only the
-// records just past the grid are watched: keeping them all would cost more
-// than the play.
+// Plays the ticks its input and grid are given with the events and stops
+// the process, naming the broken invariant, at the first check that finds
+// one. Only the records just past the grid are watched: keeping them all
+// would cost more than the play.
 void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events);

@@ -33,7 +33,7 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes)
 }  // namespace
 
 CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks,
-                        int64_t tailKept)
+                        int64_t tailKept, int64_t checkInterval)
 {
     CaseOutcome outcome;
     GridTail tail;
@@ -57,13 +57,16 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         platform.playedSounds.clear();
         platform.messages.clear();
         tallyMotion(game, outcome.motion);
+        outcome.ticksRun = tick;
+        if (tick % checkInterval != 0 && tick != ticks) {
+            continue;
+        }
 
         std::optional<std::string> found = findViolation(game);
         if (!found && opened) {
             const bool whole = tick % kWholeTailInterval == 0 || tick == ticks;
             found = tailChange(game.grid, tail, whole ? kGridCapacity : kTailBand);
         }
-        outcome.ticksRun = tick;
         if (found) {
             outcome.violation = atTick(tick, std::move(found));
             break;
