@@ -1,9 +1,9 @@
 #include "sim/sim_script.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <utility>
