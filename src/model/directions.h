@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/vec3f.h"
+
 // Three codes name a grid direction by a number 1..4, each in its own order.
 // The numbers are the ones stored in Game and Cell and written in traces, so
 // they must keep their values.
@@ -10,6 +12,23 @@ inline constexpr int kMovePlusY = 1;
 inline constexpr int kMoveMinusY = 2;
 inline constexpr int kMoveMinusX = 3;
 inline constexpr int kMovePlusX = 4;
+
+// The unit step of a move on the grid; zero for none.
+inline constexpr Vec3f moveHeading(int moveDir)
+{
+    switch (moveDir) {
+    case kMovePlusY:
+        return {0.0f, 1.0f, 0.0f};
+    case kMoveMinusY:
+        return {0.0f, -1.0f, 0.0f};
+    case kMoveMinusX:
+        return {-1.0f, 0.0f, 0.0f};
+    case kMovePlusX:
+        return {1.0f, 0.0f, 0.0f};
+    default:
+        return {};
+    }
+}
 
 // Cell::slideDir, the way a pushed green block slides; at rest otherwise.
 inline constexpr int kSlideAtRest = -1;

@@ -13,28 +13,11 @@ constexpr float kHeadLength = 0.7f;
 constexpr float kHeadHalfWidth = 0.45f;
 constexpr float kSecondHeadBack = 0.5f;
 
-// The unit step along a move; zero for none.
-Vec3f headingOf(int moveDir)
-{
-    switch (moveDir) {
-    case kMovePlusY:
-        return {0.0f, 1.0f, 0.0f};
-    case kMoveMinusY:
-        return {0.0f, -1.0f, 0.0f};
-    case kMoveMinusX:
-        return {-1.0f, 0.0f, 0.0f};
-    case kMovePlusX:
-        return {1.0f, 0.0f, 0.0f};
-    default:
-        return {};
-    }
-}
-
 }  // namespace
 
 std::vector<Triangle> hintArrow(const Game& game)
 {
-    const Vec3f along = headingOf(game.hint.moveDir);
+    const Vec3f along = moveHeading(game.hint.moveDir);
     if (game.hint.status != HintStatus::Shown || game.goalTimer != 0 || along == Vec3f{}) {
         return {};
     }

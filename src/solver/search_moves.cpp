@@ -76,21 +76,8 @@ bool atRest(const Game& game)
            std::fabs(game.ball.velocity.z) <= kRestingFall && blocksAtRest(game);
 }
 
-float headway(const Game& game, Vec3f start)
-{
-    switch (game.moveDir) {
-    case kMovePlusY:
-        return game.ball.position.y - start.y;
-    case kMoveMinusY:
-        return start.y - game.ball.position.y;
-    case kMoveMinusX:
-        return start.x - game.ball.position.x;
-    case kMovePlusX:
-        return game.ball.position.x - start.x;
-    default:
-        return 0.0f;
-    }
-}
+// How far the ball has come along its move since `start`.
+float headway(const Game& game, Vec3f start) { return dot(game.ball.position - start, moveHeading(game.moveDir)); }
 
 // Holds the walk key until the walk will end one cell on, or cannot.
 void holdWalk(Game& game, HeadlessPlatform& platform, MoveLog* log)
