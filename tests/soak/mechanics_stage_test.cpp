@@ -5,7 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/input.h"
+#include "soak/input_alphabet.h"
 #include "soak/random_events.h"
+#include "soak/soak_case.h"
+#include "support/temp_folder.h"
 #include "world/stage_file.h"
 
 namespace {
@@ -29,8 +33,32 @@ TEST(MechanicsStage, EveryStageIsWholeAndStartsTheBallOnFirmGround)
     }
 }
 
+// Whichever way the first walk goes, and however the stage came out, the
+// ball pushes a green block into a slide: the soak's pushes and slides start
+// from there after every restart.
+TEST(MechanicsStage, TheFirstWalkFromTheStartPushesAGreenBlockWhicheverKeyIsHeld)
+{
+    SoakRandom random(11);
+    for (int n = 0; n < 12; ++n) {
+        const std::vector<uint8_t> stage = mechanicsStage(random);
+        for (const unsigned char key : kWalkKeys) {
+            const SoakCase soakCase{stage,
+                                    {{1, SimEventKind::Open, 0, kCaseStageFile},
+                                     {40, SimEventKind::KeyDown, key, {}},
+                                     {100, SimEventKind::KeyUp, key, {}}},
+                                    120};
+            TempFolder folder;
+            writeCase(soakCase, folder.path());
+            const CaseOutcome outcome = playCase(soakCase, folder.path());
+            EXPECT_EQ(outcome.violation, std::nullopt) << "stage " << n << ", key " << key;
+            EXPECT_GT(outcome.motion.slideTicks, 0) << "stage " << n << ", key " << key;
+        }
+    }
+}
+
 // Walks are held keys: each press is let go of later, and none comes
-// before the opening drop has settled.
+// before the opening drop has settled. The mode key never comes: it would
+// turn the walks into jumps, which do not push.
 TEST(WalkingEvents, EachWalkKeyIsPressedAfterTheOpeningAndReleasedLater)
 {
     SoakRandom random(9);
@@ -43,6 +71,7 @@ TEST(WalkingEvents, EachWalkKeyIsPressedAfterTheOpeningAndReleasedLater)
         const SimEvent& event = events[i];
         EXPECT_GE(event.tick, last) << "event " << i;
         last = event.tick;
+        EXPECT_FALSE(event.kind == SimEventKind::KeyDown && event.code == kKeyJumpMode) << "event " << i;
         if (event.kind != SimEventKind::KeyDown || std::string("wasd").find(static_cast<char>(event.code)) ==
                                                        std::string::npos) {
             continue;

@@ -16,11 +16,11 @@ constexpr int64_t kLongestHold = 120;
 constexpr int64_t kSettledTick = 40;
 constexpr int64_t kShortestPause = 15;
 constexpr int64_t kLongestPause = 30;
-constexpr int64_t kTurnsPerWalk = 6;
-// Restarting rebuilds the stage, and its loose blocks drop again.
-constexpr int64_t kShortestStretch = 400;
-constexpr int64_t kLongestStretch = 800;  // one walk in this many follows a camera step
-constexpr std::array<unsigned char, 4> kWalkKeys = {'w', 'a', 's', 'd'};
+constexpr int64_t kTurnsPerWalk = 6;  // one walk in this many follows a camera step
+// Restarting rebuilds the stage: its blocks are back in place to be pushed
+// and broken again.
+constexpr int64_t kShortestStretch = 250;
+constexpr int64_t kLongestStretch = 500;
 constexpr std::array<int, 2> kTurnKeys = {kSpecialKeyLeft, kSpecialKeyRight};
 
 template <typename Array>
@@ -38,6 +38,19 @@ void addWalk(SoakRandom& random, int64_t tick, int64_t hold, std::vector<SimEven
     const unsigned char key = pick(random, kWalkKeys);
     events.push_back({tick, SimEventKind::KeyDown, key, {}});
     events.push_back({tick + hold, SimEventKind::KeyUp, key, {}});
+}
+
+// An event of the input alphabet other than the mode key: walks made into
+// jumps do not push, and nothing tells the generator when a press that
+// would switch back is refused.
+SimEvent walkingExtra(SoakRandom& random, int64_t tick)
+{
+    for (;;) {
+        SimEvent event = inputChoice(static_cast<unsigned>(random()), tick);
+        if (event.kind != SimEventKind::KeyDown || event.code != kKeyJumpMode) {
+            return event;
+        }
+    }
 }
 
 }  // namespace
@@ -82,7 +95,7 @@ std::vector<SimEvent> walkingEvents(SoakRandom& random, int64_t ticks)
             events.push_back(*walk);
         }
         if (randomBetween(random, 1, kTicksPerExtraEvent) == 1) {
-            events.push_back(inputChoice(static_cast<unsigned>(random()), tick));
+            events.push_back(walkingExtra(random, tick));
         }
     }
     return events;

@@ -20,6 +20,7 @@ std::vector<SimEvent> randomEvents(SoakRandom& random, int64_t ticks);
 // Input that walks the ball far, as pushing needs: after File/Open, each
 // walk key held for a long stretch in one direction, now and then the
 // camera turned a step (which turns the walk), a restart every few hundred
-// ticks (the stage's loose blocks drop again), and on about one tick in
-// forty one more event of the input alphabet.
+// ticks (the stage's blocks are back in place, and the first walk from the
+// start pushes again), and on about one tick in forty one more event of the
+// input alphabet, never the mode key: the walks stay walks.
 std::vector<SimEvent> walkingEvents(SoakRandom& random, int64_t ticks);
