@@ -15,17 +15,6 @@ namespace {
 
 constexpr int kReach = 17;  // the culling draws 8 cells either side of the ball's
 
-// Every cell a block, the kinds in turn, the goal in a corner.
-std::vector<uint8_t> densestStage()
-{
-    const uint8_t middle = kReach / 2;
-    std::vector<uint8_t> bytes = {kReach, kReach, kReach, middle, middle, middle, 0, 0, 0};
-    for (int n = 0; n < kReach * kReach * kReach; ++n) {
-        bytes.push_back(static_cast<uint8_t>(kPlainBlock + n % 4));
-    }
-    return bytes;
-}
-
 void play(Game& game, const std::vector<uint8_t>& stage)
 {
     playAsOpened(game, stage);
@@ -46,6 +35,16 @@ void playInMotion(BenchGame& bench, const std::vector<uint8_t>& stage)
 }
 
 }  // namespace
+
+std::vector<uint8_t> densestStage()
+{
+    const uint8_t middle = kReach / 2;
+    std::vector<uint8_t> bytes = {kReach, kReach, kReach, middle, middle, middle, 0, 0, 0};
+    for (int n = 0; n < kReach * kReach * kReach; ++n) {
+        bytes.push_back(static_cast<uint8_t>(kPlainBlock + n % 4));
+    }
+    return bytes;
+}
 
 std::vector<FrameScene> frameScenes()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ struct FrameScene {
     std::string name;
     std::function<void(BenchGame&)> build;
 };
+
+// Every cell of a 17x17x17 grid a block, the kinds in turn, the ball in the
+// middle: as many blocks as the frame ever draws.
+std::vector<uint8_t> densestStage();
 
 // The densest view the culling allows, 17x17x17 blocks of every kind
 // around the ball; the title and the ending; the worst grid in motion; the

@@ -41,19 +41,24 @@ BlockFaces::BlockFaces()
     }
 }
 
-void BlockFaces::begin(Vec3f eye, bool culling)
+void BlockFaces::begin(const Game& game, Vec3f eye, bool culling)
 {
     eye_ = eye;
     culling_ = culling;
     faces_ = 0;
+    if (culling) {
+        buried_.survey(game);
+    }
 }
 
-bool BlockFaces::add(const CubeVertexBuffer& corners, const Material& colour)
+bool BlockFaces::add(const Cell& cell, const CubeVertexBuffer& corners, const Material& colour)
 {
+    const FaceMask buried = culling_ ? buried_.hiddenFaces(cell, eye_) : 0;
     for (int face = 0; face < kCubeFaceCount; ++face) {
         const float* faceCorners = &corners[static_cast<size_t>(3 * kCubeCornersPerFace * face)];
         const Vec3f& normal = cubeNormalTable[static_cast<size_t>(face)];
-        if (!culling_ || faceTurnedToEye(eye_, faceCentre(faceCorners), normal)) {
+        const bool seen = faceTurnedToEye(eye_, faceCentre(faceCorners), normal) && (buried & (1u << face)) == 0;
+        if (!culling_ || seen) {
             addFace(faceCorners, normal, colour);
         }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/vec3f.h"
+#include "render/buried_faces.h"
 #include "render/cube_geometry.h"
 #include "render/material.h"
 
@@ -17,8 +18,9 @@ bool faceTurnedToEye(Vec3f eye, Vec3f faceCentre, Vec3f normal);
 // for the drawing code to hand to GL a batch at a time: each face as the
 // two triangles of its fan, in the fan's order, blocks in the order they
 // are added and faces in their table order, so the picture is the one
-// block-by-block drawing gives. Faces turned away from the eye are left out
-// unless culling is switched off.
+// block-by-block drawing gives. Faces turned away from the eye, and faces
+// that no gap between resting blocks can show, are left out unless culling
+// is switched off.
 class BlockFaces {
 public:
     // 16-bit indices reach this many corners.
@@ -27,13 +29,13 @@ public:
 
     BlockFaces();
 
-    // Starts a frame seen from eye, with no faces gathered.
-    void begin(Vec3f eye, bool culling);
+    // Starts a frame of game's blocks seen from eye, with no faces gathered.
+    void begin(const Game& game, Vec3f eye, bool culling);
 
-    // Adds the block's faces that can be seen, in colour's diffuse colour;
-    // true when the arrays have no room for another block and must be drawn
-    // and cleared first.
-    bool add(const CubeVertexBuffer& corners, const Material& colour);
+    // Adds the faces of cell's block that can be seen, its corners given, in
+    // colour's diffuse colour; true when the arrays have no room for another
+    // block and must be drawn and cleared first.
+    bool add(const Cell& cell, const CubeVertexBuffer& corners, const Material& colour);
 
     void clear() { faces_ = 0; }
 
@@ -55,6 +57,7 @@ private:
     std::vector<float> normals_;
     std::vector<float> colours_;
     std::vector<uint16_t> indices_;
+    BuriedFaces buried_;
     Vec3f eye_{};
     bool culling_ = true;
     int faces_ = 0;

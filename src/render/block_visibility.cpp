@@ -1,5 +1,6 @@
 #include "render/block_visibility.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/game.h"
@@ -22,4 +23,25 @@ bool blockDrawn(const Game& game, const Cell& cell)
         return false;
     }
     return !stageInPlay(game.state) || withinReach(cell, game.grid.cells[game.camera.lastBallCell]);
+}
+
+CellBox drawnRegion(const Game& game)
+{
+    const GridDims& dims = game.grid.dims;
+    CellBox box;
+    if (cellCount(dims) == 0) {
+        return box;
+    }
+    box.high[0] = dims.dimX - 1;
+    box.high[1] = dims.dimY - 1;
+    box.high[2] = dims.dimZ - 1;
+    if (stageInPlay(game.state)) {
+        const Cell& ball = game.grid.cells[game.camera.lastBallCell];
+        const int32_t around[3] = {ball.ix, ball.iy, ball.iz};
+        for (int axis = 0; axis < 3; ++axis) {
+            box.low[axis] = std::max(0, around[axis] - kDrawReach);
+            box.high[axis] = std::min(box.high[axis], around[axis] + kDrawReach);
+        }
+    }
+    return box;
 }

@@ -1,5 +1,6 @@
-// Leaving out the block faces turned from the eye must not change the
-// picture: every bench scene and every shipped stage at several camera
+// Leaving out the block faces turned from the eye, and those no gap between
+// blocks can show, must not change the picture: every bench scene, the
+// densest and the worst grid, and every shipped stage at several camera
 // angles is drawn by the game's own GL code with culling off and on, and the
 // two pictures may differ only where a silhouette edge's depth tie went the
 // other way.
@@ -17,6 +18,7 @@
 #include "render/frame_state.h"
 #include "render/gl/scene_frame.h"
 #include "soak/stage_collection.h"
+#include "worst_grid.h"
 
 namespace {
 
@@ -83,18 +85,26 @@ const std::vector<CameraTurn>& cameraTurns()
     return turns;
 }
 
+// The stage at each camera angle.
+void addTurnedScenes(std::vector<FrameScene>& scenes, const std::string& name, const std::vector<uint8_t>& stage)
+{
+    for (const CameraTurn& turn : cameraTurns()) {
+        scenes.push_back({name + "_" + turn.name, [stage, turn](BenchGame& bench) {
+                              playAsOpened(bench.game, stage);
+                              for (const int key : turn.keys) {
+                                  onSpecialKey(bench.game, key);
+                              }
+                          }});
+    }
+}
+
 std::vector<FrameScene> scenes()
 {
     std::vector<FrameScene> all = frameScenes();
+    addTurnedScenes(all, "densest", densestStage());
+    addTurnedScenes(all, "worst_grid", worstGridStage());
     for (const std::filesystem::path& stage : shippedStages()) {
-        for (const CameraTurn& turn : cameraTurns()) {
-            all.push_back({stage.stem().string() + "_" + turn.name, [stage, turn](BenchGame& bench) {
-                               playAsOpened(bench.game, fileBytes(stage));
-                               for (const int key : turn.keys) {
-                                   onSpecialKey(bench.game, key);
-                               }
-                           }});
-        }
+        addTurnedScenes(all, stage.stem().string(), fileBytes(stage));
     }
     return all;
 }

@@ -4,19 +4,19 @@
 
 #include "render/gl/gl_material.h"
 
-void BlockBatch::begin(const Material& blockMaterial, Vec3f eye, bool culling)
+void BlockBatch::begin(const Game& game, const Material& blockMaterial, Vec3f eye, bool culling)
 {
-    faces_.begin(eye, culling);
+    faces_.begin(game, eye, culling);
     anyDrawn_ = false;
     applyMaterial(blockMaterial);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
 }
 
-void BlockBatch::add(const CubeVertexBuffer& corners, const Material& colour)
+void BlockBatch::add(const Cell& cell, const CubeVertexBuffer& corners, const Material& colour)
 {
-    // A block whose faces are all turned away still counts as drawn.
+    // A block whose faces are all left out still counts as drawn.
     anyDrawn_ = true;
-    if (faces_.add(corners, colour)) {
+    if (faces_.add(cell, corners, colour)) {
         draw();
     }
 }

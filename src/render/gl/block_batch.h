@@ -10,14 +10,14 @@
 // the one block-by-block drawing gives.
 class BlockBatch {
 public:
-    // Starts a frame's blocks seen from eye: the block material's specular
-    // part in force, the ambient and diffuse colours taken from each block's
-    // own.
-    void begin(const Material& blockMaterial, Vec3f eye, bool culling);
+    // Starts a frame of game's blocks seen from eye: the block material's
+    // specular part in force, the ambient and diffuse colours taken from
+    // each block's own.
+    void begin(const Game& game, const Material& blockMaterial, Vec3f eye, bool culling);
 
-    // Adds one block with its corners and its ambient and diffuse colour;
+    // Adds cell's block with its corners and its ambient and diffuse colour;
     // draws the batch when it is full.
-    void add(const CubeVertexBuffer& corners, const Material& colour);
+    void add(const Cell& cell, const CubeVertexBuffer& corners, const Material& colour);
 
     // Draws what is left and leaves the state as the last block's drawing
     // alone would: its face normal current.

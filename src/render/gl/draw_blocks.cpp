@@ -6,8 +6,10 @@
 void drawBlocks(const Game& game, Vec3f eye, bool culling, Material& blockMaterial, CubeVertexBuffer& buffer,
                 BlockBatch& batch)
 {
-    batch.begin(blockMaterial, eye, culling);
+    batch.begin(game, blockMaterial, eye, culling);
     forEachDrawnBlock(game, blockMaterial, buffer,
-                      [&batch](const CubeVertexBuffer& corners, const Material& colour) { batch.add(corners, colour); });
+                      [&batch](const CubeVertexBuffer& corners, const Material& colour, const Cell& cell) {
+                          batch.add(cell, corners, colour);
+                      });
     batch.end();
 }

@@ -44,18 +44,18 @@ void BlockArrays::create()
     upload(GL_ARRAY_BUFFER, colourBuffer_, faces_.colours(), nullptr);
 }
 
-void BlockArrays::begin(const LitProgram& program, const Material& blockMaterial, Vec3f eye)
+void BlockArrays::begin(const LitProgram& program, const Material& blockMaterial, const Game& game, Vec3f eye)
 {
     program_ = &program;
-    faces_.begin(eye, true);
+    faces_.begin(game, eye, true);
     anyDrawn_ = false;
     program.setMaterial(blockMaterial, true);
 }
 
-void BlockArrays::add(const CubeVertexBuffer& corners, const Material& colour)
+void BlockArrays::add(const Cell& cell, const CubeVertexBuffer& corners, const Material& colour)
 {
     anyDrawn_ = true;
-    if (faces_.add(corners, colour)) {
+    if (faces_.add(cell, corners, colour)) {
         draw();
     }
 }

@@ -15,8 +15,8 @@ public:
     // Creates the buffers; the triangles never change.
     void create();
 
-    void begin(const LitProgram& program, const Material& blockMaterial, Vec3f eye);
-    void add(const CubeVertexBuffer& corners, const Material& colour);
+    void begin(const LitProgram& program, const Material& blockMaterial, const Game& game, Vec3f eye);
+    void add(const Cell& cell, const CubeVertexBuffer& corners, const Material& colour);
     // Draws what is left; true when any block was drawn this frame.
     bool end();
 

@@ -72,9 +72,11 @@ void WebGlScene::draw(Game& game)
 
 void WebGlScene::drawBlocks(const Game& game, Vec3f eye)
 {
-    blocks_.begin(program_, blockMaterial_, eye);
+    blocks_.begin(program_, blockMaterial_, game, eye);
     forEachDrawnBlock(game, blockMaterial_, cubeVertexBuffer_,
-                      [this](const CubeVertexBuffer& corners, const Material& colour) { blocks_.add(corners, colour); });
+                      [this](const CubeVertexBuffer& corners, const Material& colour, const Cell& cell) {
+                          blocks_.add(cell, corners, colour);
+                      });
     // The desktop leaves the last block's last face normal current.
     if (blocks_.end()) {
         currentNormal_ = cubeNormalTable.back();

@@ -7,6 +7,8 @@
 
 #include "render/block_faces.h"
 
+#include "support/scenario.h"
+
 namespace {
 
 constexpr Material kRed{{0.1f, 0, 0, 1}, {0.9f, 0.1f, 0.2f, 1.0f}, {0, 0, 0, 1}, 1.0f};
@@ -24,13 +26,25 @@ std::set<Normal> keptNormals(const BlockFaces& faces)
     return normals;
 }
 
+// A block's cell off its grid place, so that only the turn of its faces
+// decides which are kept.
+Cell blockAt(Vec3f centre)
+{
+    Cell cell;
+    cell.occupied = 1;
+    cell.centre = centre;
+    cell.ix = -1;
+    return cell;
+}
+
 BlockFaces facesOfBlockAt(Vec3f centre, Vec3f eye, bool culling = true)
 {
+    Scenario s;
     BlockFaces faces;
     CubeVertexBuffer corners{};
     fillCubeVertices(centre, corners);
-    faces.begin(eye, culling);
-    faces.add(corners, kRed);
+    faces.begin(s.game, eye, culling);
+    faces.add(blockAt(centre), corners, kRed);
     return faces;
 }
 
@@ -57,12 +71,13 @@ TEST(BlockFaces, KeepsExactlyTheFacesTurnedToTheEye)
 TEST(BlockFaces, KeepsAFaceAgainstANeighbourSinceTheGapShowsIt)
 {
     // Blocks at x = 0 and x = 2: the first one's +x face looks into the gap.
+    Scenario s;
     BlockFaces faces;
     CubeVertexBuffer corners{};
-    faces.begin({10, 0, 0}, true);
+    faces.begin(s.game, {10, 0, 0}, true);
     for (const float x : {0.0f, 2.0f}) {
         fillCubeVertices({x, 0, 0}, corners);
-        faces.add(corners, kRed);
+        faces.add(blockAt({x, 0, 0}), corners, kRed);
     }
     ASSERT_EQ(faces.faces(), 2);
     EXPECT_FLOAT_EQ(faces.positions()[0], 0.95f) << "the first block's face in the gap comes first";
@@ -89,15 +104,17 @@ TEST(BlockFaces, WithoutCullingKeepsAllSixFacesInTableOrderWithTheirCornersColou
 
 TEST(BlockFaces, AsksToBeDrawnOnceAnotherBlockMightNotFitAndStartsEmptyAfterClear)
 {
+    Scenario s;
     BlockFaces faces;
     CubeVertexBuffer corners{};
     fillCubeVertices({0, 0, 0}, corners);
-    faces.begin({}, false);
+    faces.begin(s.game, {}, false);
+    const Cell cell = blockAt({0, 0, 0});
     const int blocks = BlockFaces::kFacesPerDraw / kCubeFaceCount;
     for (int block = 1; block < blocks; ++block) {
-        ASSERT_FALSE(faces.add(corners, kRed)) << block;
+        ASSERT_FALSE(faces.add(cell, corners, kRed)) << block;
     }
-    EXPECT_TRUE(faces.add(corners, kRed));
+    EXPECT_TRUE(faces.add(cell, corners, kRed));
     EXPECT_EQ(faces.indexCount(), static_cast<int>(faces.indices().size()));
     faces.clear();
     EXPECT_EQ(faces.faces(), 0);
