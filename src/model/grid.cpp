@@ -15,11 +15,6 @@ int32_t axisCell(float c, int32_t n)
     return (k < 0 || k >= n) ? -1 : k;
 }
 
-Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz)
-{
-    return {static_cast<float>(2 * ix), static_cast<float>(2 * iy), static_cast<float>(2 * iz)};
-}
-
 int64_t columnStart(const Grid& grid, int32_t ix, int32_t iy)
 {
     return (ix + static_cast<int64_t>(grid.dims.dimX) * iy) * grid.dims.dimZ;
@@ -72,6 +67,11 @@ Cell& madeBlockAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 }
 
 }  // namespace
+
+Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz)
+{
+    return {static_cast<float>(2 * ix), static_cast<float>(2 * iy), static_cast<float>(2 * iz)};
+}
 
 int64_t cellCount(const GridDims& dims)
 {

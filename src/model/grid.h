@@ -53,6 +53,9 @@ inline int32_t cellIndex(const GridDims& dims, int32_t ix, int32_t iy, int32_t i
     return ix + dims.dimX * (iy + dims.dimY * iz);
 }
 
+// Where the record at these coordinates stands while its block is at rest.
+Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz);
+
 // Index of the cell containing the world position, or -1 outside the grid.
 // Truncates toward zero, so each axis' cell 0 reaches two units past the
 // grid's low face.

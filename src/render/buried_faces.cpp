@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kHalfSize = 0.95;  // of a drawn block
+constexpr double kHalfSize = kDrawnHalfSize;
 constexpr double kCellSize = 2.0;
 constexpr double kGap = kCellSize - 2 * kHalfSize;
 // A sight line through resting blocks is free only inside their gaps. The
@@ -30,11 +30,7 @@ double component(Vec3f v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y :
 
 int32_t cellCoordinate(const Cell& cell, int axis) { return axis == 0 ? cell.ix : axis == 1 ? cell.iy : cell.iz; }
 
-bool resting(const Cell& cell)
-{
-    return cell.centre == Vec3f{static_cast<float>(kCellSize * cell.ix), static_cast<float>(kCellSize * cell.iy),
-                                static_cast<float>(kCellSize * cell.iz)};
-}
+bool resting(const Cell& cell) { return cell.centre == gridCentre(cell.ix, cell.iy, cell.iz); }
 
 int faceAxis(Vec3f normal) { return normal.x != 0.0f ? 0 : normal.y != 0.0f ? 1 : 2; }
 

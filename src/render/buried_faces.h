@@ -14,14 +14,11 @@ using FaceMask = uint8_t;
 
 // Finds the block faces that the thin gaps between neighbouring blocks can
 // never show to the eye. Blocks resting on their cells leave straight gaps
-// of 0.1 between their shrunken cubes, and a sight line can run far through
-// such gaps only when it lies nearly along one of their planes: crossing k
-// layers of resting blocks takes a line whose steps across both other axes
-// are each more than 0.35 / k of its step along the layers impossible, since
-// the three families of gaps it passes through then cannot join up over that
-// distance. A face is hidden when the sight lines from all of it to the eye
-// are that steep and every cell they pass through over k layers toward the
-// eye holds a resting block.
+// of 0.1 between their shrunken cubes, and a sight line gets far through
+// them only when it runs nearly along one of their planes. A face is hidden
+// when, on some axis, every sight line from it to the eye is too steep to
+// get through the layers of blocks between, and every cell those lines pass
+// through in those layers holds a resting block.
 class BuriedFaces {
 public:
     // Takes stock of the drawn blocks that rest on their cells.

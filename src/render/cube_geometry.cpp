@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double kDrawnHalfSize = 0.95;
-
 float shrunkCorner(float centre, float unitCorner)
 {
     return static_cast<float>(centre + kDrawnHalfSize * unitCorner);

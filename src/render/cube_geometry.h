@@ -25,6 +25,9 @@ inline constexpr std::array<Vec3f, kCubeCornerCount> cubeVertexTable = {{
     {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1},
 }};
 
-// Writes the corners of the block around centre, shrunk to an edge of 1.9
-// so that neighbouring blocks show a gap.
+// Half the edge of a drawn block: 1.9 instead of the cell's 2, so that
+// neighbouring blocks show a gap.
+inline constexpr double kDrawnHalfSize = 0.95;
+
+// Writes the corners of the block around centre, shrunk to kDrawnHalfSize.
 void fillCubeVertices(Vec3f centre, CubeVertexBuffer& buffer);
