@@ -84,9 +84,11 @@ FaceMask BuriedFaces::hiddenFaces(const Cell& cell, Vec3f eye) const
         if (side * (component(eye, axis) - box.low[axis]) <= 0.0) {
             continue;
         }
-        for (int across = 0; across < 3 && (hidden & (1u << face)) == 0; ++across) {
-            if (blockedAcrossLayers(cell, box, across, eye)) {
+        // The layers beyond the face itself stop most lines; try them first.
+        for (int turn = 0; turn < 3; ++turn) {
+            if (blockedAcrossLayers(cell, box, (axis + turn) % 3, eye)) {
                 hidden = static_cast<FaceMask>(hidden | (1u << face));
+                break;
             }
         }
     }
