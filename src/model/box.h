@@ -7,6 +7,8 @@ struct Box {
     Vec3f centre{0.0f, 0.0f, 0.0f};
     Vec3f halfSize{1.0f, 1.0f, 1.0f};
     float epsilon = 0.0001f;  // carried by every box, read by nothing
+
+    friend bool operator==(const Box&, const Box&) = default;
 };
 
 // The point of the box nearest to p (p itself when inside).

@@ -23,4 +23,6 @@ struct Cell : Box {
     int32_t slideDir = kSlideAtRest;  // a kSlide code from model/directions.h
     int32_t fallState = -1;  // 1 while falling
     int32_t liftDir = 0;     // elevator: -1 rising, 1 sinking
+
+    friend bool operator==(const Cell&, const Cell&) = default;
 };

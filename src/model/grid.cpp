@@ -185,18 +185,24 @@ void makeBlueBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
     cell.liftDir = 0;
 }
 
-void clearStageRegion(Grid& grid)
+void clearStageRegion(Grid& grid, int64_t from)
 {
-    constexpr int32_t kRegion = 30;
-    for (int32_t iz = 0; iz < kRegion; ++iz) {
-        for (int32_t iy = 0; iy < kRegion; ++iy) {
-            for (int32_t ix = 0; ix < kRegion; ++ix) {
-                const int64_t index = ix + static_cast<int64_t>(grid.dims.dimX) * (iy + static_cast<int64_t>(grid.dims.dimY) * iz);
-                if (index < 0 || index >= kGridCapacity) {
-                    continue;
-                }
-                writeResetValues(grid, index, ix, iy, iz);
-            }
+    constexpr int64_t kRegion = 30;
+    const int64_t rowLength = grid.dims.dimX;
+    const int64_t layerSize = rowLength * grid.dims.dimY;
+    const int64_t last = std::min<int64_t>(kGridCapacity - 1, (kRegion - 1) * (1 + rowLength + layerSize));
+    // Each index is written once, with the block position a walk of the
+    // block (x fastest, z slowest) writes it with last: the highest layer
+    // that reaches it, then the highest row there. A lower layer reaches an
+    // index only if the highest one does, so that is the only one to try.
+    for (int64_t index = std::max<int64_t>(from, 0); index <= last; ++index) {
+        const int64_t iz = layerSize > 0 ? std::min(kRegion - 1, index / layerSize) : kRegion - 1;
+        const int64_t inLayer = index - iz * layerSize;
+        const int64_t iy = rowLength > 0 ? std::min(kRegion - 1, inLayer / rowLength) : kRegion - 1;
+        const int64_t ix = inLayer - iy * rowLength;
+        if (ix < kRegion) {
+            writeResetValues(grid, index, static_cast<int32_t>(ix), static_cast<int32_t>(iy),
+                             static_cast<int32_t>(iz));
         }
     }
 }

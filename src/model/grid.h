@@ -96,7 +96,10 @@ void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeGoalCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeBlueBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 
-// Resets a 30x30x30 block of indices under the dimensions in force, as the
-// loaders do before a new stage replaces the old one. Indices past the last
-// record are skipped.
-void clearStageRegion(Grid& grid);
+// Resets a 30x30x30 block of indices under the dimensions in force (none
+// negative), as the loaders do before a new stage replaces the old one.
+// Indices past the last record are skipped, and so are those below `from`:
+// a loader passes the new stage's cell count, since initGrid rewrites every
+// record below it whole. Where positions of the block share an index, the
+// record ends as a walk of the whole block in index order leaves it.
+void clearStageRegion(Grid& grid, int64_t from);

@@ -94,7 +94,7 @@ bool loadStageValues(Grid& grid, std::istream& in, bool clearOldRegion)
         return false;
     }
     if (clearOldRegion) {
-        clearStageRegion(grid);
+        clearStageRegion(grid, cellCount(header.dims));
     }
     readStage(grid, header, in);
     return true;

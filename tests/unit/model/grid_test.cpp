@@ -150,7 +150,7 @@ TEST(ClearStageRegion, WithNoGridTouchesOnlyTheFirstThirtyRecords)
         grid.cells[i].occupied = 1;
     }
     initGrid(grid, 0, 0, 0);
-    clearStageRegion(grid);
+    clearStageRegion(grid, 0);
     for (int i = 0; i < 30; ++i) {
         EXPECT_EQ(grid.cells[i].occupied, 0) << i;
     }
@@ -167,7 +167,7 @@ TEST(ClearStageRegion, ResetsTheOldStagesCells)
         makeGreenBlock(grid, grid.cells[i].ix, grid.cells[i].iy, grid.cells[i].iz);
     }
     grid.cells[23].centre.x = 6.5f;
-    clearStageRegion(grid);
+    clearStageRegion(grid, 0);
     for (int i = 0; i < 24; ++i) {
         EXPECT_EQ(grid.cells[i].occupied, 0) << i;
     }
@@ -180,11 +180,74 @@ TEST(ClearStageRegion, NeverWritesPastTheLastRecord)
     grid.dims = {100, 100, 6};
     grid.cells[kGridCapacity - 1].occupied = 1;
     grid.cells[kGridCapacity - 1].ix = 7;
-    clearStageRegion(grid);
+    clearStageRegion(grid, 0);
     EXPECT_EQ(grid.cells.size(), static_cast<size_t>(kGridCapacity));
     EXPECT_EQ(grid.cells[29 * 100 + 29].occupied, 0);
     // Index 63999 is ix 99 of a row the region never reaches (ix stops at 29).
     EXPECT_EQ(grid.cells[kGridCapacity - 1].occupied, 1);
 }
+
+// The reset as a plain walk of the whole block, every position in index
+// order, each writing its record.
+void walkWholeRegion(Grid& grid)
+{
+    for (int32_t iz = 0; iz < 30; ++iz) {
+        for (int32_t iy = 0; iy < 30; ++iy) {
+            for (int32_t ix = 0; ix < 30; ++ix) {
+                const int64_t index = ix + static_cast<int64_t>(grid.dims.dimX) * (iy + static_cast<int64_t>(grid.dims.dimY) * iz);
+                if (index < kGridCapacity) {
+                    resetCell(grid, ix, iy, iz);
+                }
+            }
+        }
+    }
+}
+
+// A grid of these dimensions whose every record, in the grid and past it,
+// holds values no reset writes.
+Grid stagedGrid(const GridDims& dims)
+{
+    Grid grid;
+    grid.dims = dims;
+    for (int32_t i = 0; i < kGridCapacity; ++i) {
+        Cell& cell = grid.cells[i];
+        cell.occupied = 1;
+        cell.centre = {static_cast<float>(i), -1, 7};
+        cell.fallState = 1;
+        cell.hitsLeft = 5;
+        cell.liftMark = 1;
+    }
+    noteCellsWritten(grid, cellCount(dims));
+    return grid;
+}
+
+class ClearStageRegionWalk : public ::testing::TestWithParam<GridDims> {};
+
+TEST_P(ClearStageRegionWalk, LeavesTheRecordsFromItsStartAsAWalkOfTheWholeBlock)
+{
+    const GridDims dims = GetParam();
+    Grid walked = stagedGrid(dims);
+    walkWholeRegion(walked);
+    for (const int64_t from : {int64_t{0}, int64_t{7}, int64_t{1000}}) {
+        const Grid before = stagedGrid(dims);
+        Grid cleared = before;
+        clearStageRegion(cleared, from);
+        for (int64_t i = 0; i < kGridCapacity; ++i) {
+            const Grid& expected = i < from ? before : walked;
+            ASSERT_EQ(cleared.cells[i], expected.cells[i]) << "from " << from << ", record " << i;
+        }
+        if (from == 0) {
+            for (int64_t bit = 0; bit < cellCount(dims); ++bit) {
+                ASSERT_EQ(cleared.columnOccupancy.test(bit), walked.columnOccupancy.test(bit)) << bit;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dimensions, ClearStageRegionWalk,
+    ::testing::Values(GridDims{0, 0, 0}, GridDims{1, 1, 1}, GridDims{2, 1, 2}, GridDims{4, 3, 2},
+                      GridDims{10, 10, 10}, GridDims{29, 31, 3}, GridDims{31, 2, 5}, GridDims{3, 40, 7},
+                      GridDims{40, 40, 40}, GridDims{100, 100, 6}, GridDims{255, 250, 1},
+                      GridDims{1, 255, 250}, GridDims{0, 5, 5}, GridDims{5, 0, 5}));
 
 }  // namespace

@@ -188,4 +188,37 @@ TEST(LoadStageValues, ClearsTheOldRegionOnlyWhenAsked)
     }
 }
 
+// A header of these dimensions with the goal at the origin and every cell
+// plain.
+StageBytes plainStage(uint8_t x, uint8_t y, uint8_t z)
+{
+    StageBytes bytes{x, y, z, 0, 0, 0, 0, 0, 0};
+    bytes.resize(bytes.size() + static_cast<size_t>(x * y * z), kPlainBlock);
+    return bytes;
+}
+
+TEST(LoadStageValues, LeavesTheGridAsTheWholeOldRegionsResetWould)
+{
+    // The new stage smaller than, larger than and as large as the old one.
+    const std::pair<StageBytes, StageBytes> changes[] = {
+        {plainStage(6, 5, 4), plainStage(2, 1, 2)},
+        {plainStage(2, 1, 2), plainStage(31, 3, 9)},
+        {plainStage(3, 3, 3), plainStage(3, 3, 3)},
+    };
+    for (const auto& [oldStage, newStage] : changes) {
+        LoadedStage loaded;
+        ASSERT_TRUE(loaded.load(stageStreamOf(oldStage)));
+        LoadedStage wholeReset = loaded;
+        auto in = stageStreamOf(newStage);
+        ASSERT_TRUE(loadStageValues(loaded.grid, in, true));
+        clearStageRegion(wholeReset.grid, 0);
+        auto again = stageStreamOf(newStage);
+        ASSERT_TRUE(loadStageValues(wholeReset.grid, again, false));
+        for (int64_t i = 0; i < kGridCapacity; ++i) {
+            ASSERT_EQ(loaded.grid.cells[i], wholeReset.grid.cells[i]) << "record " << i;
+            ASSERT_EQ(loaded.grid.columnOccupancy.test(i), wholeReset.grid.columnOccupancy.test(i)) << "bit " << i;
+        }
+    }
+}
+
 }  // namespace
