@@ -17,15 +17,29 @@ namespace {
 constexpr size_t kHeaderBytes = 9;
 constexpr int kLongestWait = 15;
 
-}  // namespace
-
-FuzzGame freshFuzzGame()
+HeadlessPlatform& fuzzPlatform()
 {
     static HeadlessPlatform platform;
-    static ReusedGame reused(platform, fuzzFolder());
-    platform = HeadlessPlatform{};
-    return {platform, reused.fresh()};
+    return platform;
 }
+
+ReusedGame& reusedGame()
+{
+    static ReusedGame reused(fuzzPlatform(), fuzzFolder());
+    return reused;
+}
+
+}  // namespace
+
+FuzzGame::FuzzGame() : platform(fuzzPlatform()), game(reusedGame().game()) {}
+
+FuzzGame::~FuzzGame()
+{
+    platform = HeadlessPlatform{};
+    reusedGame().restore();
+}
+
+FuzzGame freshFuzzGame() { return {}; }
 
 size_t stageFileLength(std::span<const uint8_t> input)
 {

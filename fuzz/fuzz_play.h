@@ -12,8 +12,16 @@
 struct Game;
 
 // The process's one game over the fuzz folder and its platform, both as
-// newly built, for the next input.
-struct FuzzGame {
+// newly built, lent to one input's run. Both are put back as newly built
+// when the loan ends, within the run, so that the run frees what it
+// allocated (see ReusedGame::restore).
+class FuzzGame {
+public:
+    FuzzGame();
+    ~FuzzGame();
+    FuzzGame(const FuzzGame&) = delete;
+    FuzzGame& operator=(const FuzzGame&) = delete;
+
     HeadlessPlatform& platform;
     Game& game;
 };

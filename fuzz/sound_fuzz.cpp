@@ -2,6 +2,7 @@
 // decoded by the desktop game's mixer over SDL's silent audio driver.
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "model/game.h"
 #include "sound/sound.h"
@@ -44,13 +45,14 @@ void expectUnscrambled(const Game& game, const uint8_t* data, size_t size)
         }
         return;
     }
-    if (buffer.size() != size) {
-        fail("the buffer does not hold the whole file");
+    std::vector<uint8_t> unscrambled(data, data + size);
+    for (uint8_t& byte : unscrambled) {
+        byte = static_cast<uint8_t>(byte - kSoundKey);
     }
-    for (size_t i = 0; i < size; ++i) {
-        if (buffer[i] != static_cast<uint8_t>(data[i] - kSoundKey)) {
-            fail("a byte was not unscrambled");
-        }
+    // One comparison of the whole: a traced comparison per byte cost more
+    // than the load.
+    if (buffer != unscrambled) {
+        fail("the buffer does not hold the whole file unscrambled");
     }
 }
 
@@ -71,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFuzzFile("SE/goal", data, size);
     static DecodingPlatform platform(*audio);
     static ReusedGame reused(platform, fuzzFolder());
-    Game& game = reused.fresh();
-    loadSound(game, SoundEffect::Goal);
-    expectUnscrambled(game, data, size);
+    loadSound(reused.game(), SoundEffect::Goal);
+    expectUnscrambled(reused.game(), data, size);
+    reused.restore();
     return 0;
 }

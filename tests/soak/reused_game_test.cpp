@@ -1,6 +1,9 @@
 #include "soak/reused_game.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -12,6 +15,46 @@
 #include "soak/random_stage.h"
 #include "soak/soak_case.h"
 #include "support/temp_folder.h"
+
+// Blocks from operator new not yet deleted, in this whole test program.
+std::atomic<int64_t> liveBlocks{0};
+
+void* operator new(std::size_t size)
+{
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    ++liveBlocks;
+    return block;
+}
+
+void* operator new[](std::size_t size) { return operator new(size); }
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+
+void operator delete(void* block) noexcept
+{
+    if (block != nullptr) {
+        --liveBlocks;
+        std::free(block);
+    }
+}
+
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { operator delete(block); }
 
 namespace {
 
@@ -50,12 +93,39 @@ TEST(ReusedGame, PlaysEachCaseAsAFreshGameDoes)
     for (int n = 0; n < 12; ++n) {
         const SoakCase soakCase = randomCase(random);
         writeCase(soakCase, folder.path());
+        const std::string again = playedOut(reused.game(), reusedPlatform, soakCase);
         reusedPlatform = HeadlessPlatform{};
-        const std::string again = playedOut(reused.fresh(), reusedPlatform, soakCase);
+        reused.restore();
 
         HeadlessPlatform platform;
         Game fresh(platform, folder.path());
         EXPECT_EQ(again, playedOut(fresh, platform, soakCase)) << "case " << n;
+    }
+}
+
+// Restored after its play, the game holds nothing the play allocated: the
+// play and the restore together free as many blocks as they allocate, as
+// libFuzzer wants of one input's run.
+TEST(ReusedGame, ARestoredPlayFreesWhatItAllocated)
+{
+    TempFolder folder;
+    SoakRandom random(5);
+    HeadlessPlatform platform;
+    ReusedGame reused(platform, folder.path());
+    const auto playAndRestore = [&](const SoakCase& soakCase) {
+        writeCase(soakCase, folder.path());
+        initGame(reused.game());
+        playChecked(reused.game(), platform, soakCase.events, soakCase.ticks);
+        platform = HeadlessPlatform{};
+        reused.restore();
+    };
+    // A game that has played nothing yet, as well as one that has played
+    // something else before.
+    for (int n = 0; n < 3; ++n) {
+        const SoakCase soakCase = randomCase(random);
+        const int64_t before = liveBlocks;
+        playAndRestore(soakCase);
+        EXPECT_EQ(liveBlocks - before, 0);
     }
 }
 
@@ -69,9 +139,10 @@ TEST(ReusedGame, EveryRecordIsAsBuiltAgain)
     ReusedGame reused(platform, folder.path());
     const SoakCase soakCase = randomCase(random);
     writeCase(soakCase, folder.path());
-    playedOut(reused.fresh(), platform, soakCase);
+    playedOut(reused.game(), platform, soakCase);
+    reused.restore();
 
-    const Grid& again = reused.fresh().grid;
+    const Grid& again = reused.game().grid;
     const Grid built;
     EXPECT_EQ(std::memcmp(again.cells.data(), built.cells.data(), built.cells.size() * sizeof(Cell)), 0);
     EXPECT_EQ(again.stageTypes, built.stageTypes);

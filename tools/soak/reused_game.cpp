@@ -2,50 +2,59 @@
 
 namespace {
 
+// `to` takes a copy of `from` in new storage: what it held is freed, not
+// kept for reuse.
+template <typename T>
+void replace(T& to, const T& from)
+{
+    to = T(from);
+}
+
 // Every field but the platform and the folder, which a game keeps for life.
-// A field added to Game must be added here.
+// The grid is copied into the storage it has, which is always as large; the
+// others are replaced. A field added to Game must be added here.
 void copyState(Game& to, const Game& from)
 {
-    to.state = from.state;
-    to.settings = from.settings;
-    to.settingsRead = from.settingsRead;
-    to.settingsStore = from.settingsStore;
-    to.playerStageFolder = from.playerStageFolder;
-    to.soundBuffers = from.soundBuffers;
-    to.soundLoaded = from.soundLoaded;
-    to.stopGate = from.stopGate;
-    to.greenGate = from.greenGate;
-    to.fallGate = from.fallGate;
+    replace(to.state, from.state);
+    replace(to.settings, from.settings);
+    replace(to.settingsRead, from.settingsRead);
+    replace(to.settingsStore, from.settingsStore);
+    replace(to.playerStageFolder, from.playerStageFolder);
+    replace(to.soundBuffers, from.soundBuffers);
+    replace(to.soundLoaded, from.soundLoaded);
+    replace(to.stopGate, from.stopGate);
+    replace(to.greenGate, from.greenGate);
+    replace(to.fallGate, from.fallGate);
     to.grid = from.grid;
-    to.ball = from.ball;
-    to.candidateBall = from.candidateBall;
-    to.moveDir = from.moveDir;
-    to.moving = from.moving;
-    to.keyReleased = from.keyReleased;
-    to.jumpMode = from.jumpMode;
-    to.jumpState = from.jumpState;
-    to.pushBlocked = from.pushBlocked;
-    to.goalTimer = from.goalTimer;
-    to.titleSelection = from.titleSelection;
-    to.pad = from.pad;
-    to.hint = from.hint;
-    to.currentStage = from.currentStage;
-    to.endingCounter = from.endingCounter;
-    to.endingDrawn = from.endingDrawn;
-    to.openedFileMode = from.openedFileMode;
-    to.openedFile = from.openedFile;
-    to.waitEndMs = from.waitEndMs;
-    to.stageList = from.stageList;
-    to.stageListing = from.stageListing;
-    to.stageLoads = from.stageLoads;
-    to.history = from.history;
-    to.captionTicks = from.captionTicks;
-    to.captionLoad = from.captionLoad;
-    to.helpShown = from.helpShown;
-    to.ballMesh = from.ballMesh;
-    to.goalMarker = from.goalMarker;
-    to.guideLine = from.guideLine;
-    to.camera = from.camera;
+    replace(to.ball, from.ball);
+    replace(to.candidateBall, from.candidateBall);
+    replace(to.moveDir, from.moveDir);
+    replace(to.moving, from.moving);
+    replace(to.keyReleased, from.keyReleased);
+    replace(to.jumpMode, from.jumpMode);
+    replace(to.jumpState, from.jumpState);
+    replace(to.pushBlocked, from.pushBlocked);
+    replace(to.goalTimer, from.goalTimer);
+    replace(to.titleSelection, from.titleSelection);
+    replace(to.pad, from.pad);
+    replace(to.hint, from.hint);
+    replace(to.currentStage, from.currentStage);
+    replace(to.endingCounter, from.endingCounter);
+    replace(to.endingDrawn, from.endingDrawn);
+    replace(to.openedFileMode, from.openedFileMode);
+    replace(to.openedFile, from.openedFile);
+    replace(to.waitEndMs, from.waitEndMs);
+    replace(to.stageList, from.stageList);
+    replace(to.stageListing, from.stageListing);
+    replace(to.stageLoads, from.stageLoads);
+    replace(to.history, from.history);
+    replace(to.captionTicks, from.captionTicks);
+    replace(to.captionLoad, from.captionLoad);
+    replace(to.helpShown, from.helpShown);
+    replace(to.ballMesh, from.ballMesh);
+    replace(to.goalMarker, from.goalMarker);
+    replace(to.guideLine, from.guideLine);
+    replace(to.camera, from.camera);
 }
 
 }  // namespace
@@ -55,8 +64,7 @@ ReusedGame::ReusedGame(Platform& platform, const std::filesystem::path& root)
 {
 }
 
-Game& ReusedGame::fresh()
+void ReusedGame::restore()
 {
     copyState(game_, pristine_);
-    return game_;
 }

@@ -7,17 +7,24 @@
 
 // One game that a process plays input after input in, as the fuzzers do.
 // Constructing a Game allocates and fills its 64,000 records, which costs
-// far more than a short play; fresh() instead copies a game kept as it was
-// constructed into the one in use, into the storage it already has.
+// far more than a short play; restore() instead copies a game kept as it
+// was constructed into the one in use, into the storage it already has.
 class ReusedGame {
 public:
     ReusedGame(Platform& platform, const std::filesystem::path& root);
     ReusedGame(const ReusedGame&) = delete;
     ReusedGame& operator=(const ReusedGame&) = delete;
 
-    // The game, every field as a newly constructed one over the same
-    // platform and folder has it; initGame is still the caller's.
-    Game& fresh();
+    // The game: every field as a newly constructed one over the same
+    // platform and folder has it, until played, and again after restore().
+    // initGame is still the caller's.
+    Game& game() { return game_; }
+
+    // Puts the game back as constructed. What a play made it hold is freed
+    // here, not kept for the next: libFuzzer takes an input that leaves more
+    // allocations than frees behind for a leak and runs it again, so a
+    // harness restores the game before its input's run ends.
+    void restore();
 
 private:
     HeadlessPlatform pristinePlatform_;
