@@ -68,9 +68,10 @@ TextPanel layOutPanel(const std::vector<std::string>& text, int top, bool backdr
     return panel;
 }
 
-const std::vector<std::string>& helpCardLines()
+std::vector<std::string> helpCardLines(Hints hints)
 {
-    static const std::vector<std::string> lines = {
+    const std::string hintKey = hints == Hints::Offered ? "hint: the next move" : "hints: in the desktop game only";
+    return {
         "KEYS",
         "  w a s d        walk away, left, toward you, right",
         "  x              jump mode on/off: w a s d then jump",
@@ -79,7 +80,7 @@ const std::vector<std::string>& helpCardLines()
         "  space          camera back to its first view",
         "  u  Backspace   undo the last move",
         "  r              restart the stage",
-        "  h              hint: the next move",
+        "  h              " + hintKey,
         "  F1             this help on/off",
         "  Up Down Enter  on the title: start or continue",
         "",
@@ -96,11 +97,10 @@ const std::vector<std::string>& helpCardLines()
         "  risutaato                      Restart the stage",
         "  taitoru                        Back to the title",
     };
-    return lines;
 }
 
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
-                                     FontMetrics font)
+                                     FontMetrics font, Hints hints)
 {
     std::vector<TextPanel> panels;
     const auto add = [&](const std::vector<std::string>& lines, int top, bool backdrop) {
@@ -118,7 +118,7 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
         }
     }
     if (game.helpShown) {
-        const std::vector<std::string>& card = helpCardLines();
+        const std::vector<std::string> card = helpCardLines(hints);
         add(card, (windowHeight - panelHeight(card, font)) / 2, true);
     }
     return panels;

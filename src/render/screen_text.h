@@ -46,8 +46,12 @@ struct TextPanel {
 TextPanel layOutPanel(const std::vector<std::string>& lines, int top, bool backdrop, int windowWidth,
                       int windowHeight, FontMetrics font);
 
+// Whether h gives a hint where the game runs: the page has only one thread,
+// which the search would freeze, so there hints are the desktop game's.
+enum class Hints { Offered, DesktopOnly };
+
 // Every key, the gamepad's buttons and the menu's entries.
-const std::vector<std::string>& helpCardLines();
+std::vector<std::string> helpCardLines(Hints hints = Hints::Offered);
 
 inline constexpr const char* kTitleHintLine = "Enter: start   F1: help";
 
@@ -62,4 +66,4 @@ struct PlayLines {
 // the stage caption at the top while its ticks last, the hint's line at the
 // bottom, the help card over all.
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
-                                     FontMetrics font);
+                                     FontMetrics font, Hints hints = Hints::Offered);

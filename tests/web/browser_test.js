@@ -1,6 +1,7 @@
-// The page in headless chromium: it draws the title, Enter starts stage 1,
-// the recorded solution of stage 1 reaches stage 2, the settings survive a
-// reload, and a bad file gets the game's message.
+// The page in headless chromium: it draws the title with its text over the
+// canvas, F1 shows and hides the help card, Enter starts stage 1 under its
+// caption, the recorded solution of stage 1 reaches stage 2, the settings
+// survive a reload, and a bad file gets the game's message.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -18,6 +19,8 @@ const DATA = process.env.TUMBIX_DATA;
 const TITLE = 0;
 const STAGE = 1;
 const CANNOT_OPEN_FILE = 'ファイルを開けませんでした。';
+const TITLE_HINT = { backdrop: false, lines: ['Enter: start   F1: help'] };
+const CAPTION_TICKS = 300;
 
 function status(page) {
   return page.evaluate(() => ({ ...window.tumbix }));
@@ -27,13 +30,24 @@ function waitFor(page, condition, timeout = 30000) {
   return page.waitForFunction(condition, { timeout, polling: 50 });
 }
 
+// Every stage's recorded solution, in the order the game plays the stages.
+function solutionFiles() {
+  const stages = path.join(DATA, 'stages');
+  return fs.readdirSync(stages).sort().flatMap((world) =>
+    fs.readdirSync(path.join(stages, world)).filter((f) => f.endsWith('.sim')).sort().map((f) => path.join(stages, world, f)));
+}
+
+// The caption of stage 1: its number of all, and its name from its file's.
+function firstCaption() {
+  const files = solutionFiles();
+  const words = path.basename(files[0], '.sim').replace(/^\d+-/, '').replace(/-/g, ' ');
+  return `1 / ${files.length}  ${words[0].toUpperCase()}${words.slice(1)}`;
+}
+
 // The first stage's recorded keys: "T down|up KEY" lines, ticks from the
 // Enter on the title.
 function firstSolution() {
-  const stages = path.join(DATA, 'stages');
-  const solutions = fs.readdirSync(stages).sort().flatMap((world) =>
-    fs.readdirSync(path.join(stages, world)).filter((f) => f.endsWith('.sim')).sort().map((f) => path.join(stages, world, f)));
-  return fs.readFileSync(solutions[0], 'utf8').split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l)
+  return fs.readFileSync(solutionFiles()[0], 'utf8').split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l)
     .map((l) => {
       const [tick, action, key] = l.split(/\s+/);
       return { tick: Number(tick), pressed: action === 'down', key: { enter: 'Enter', space: ' ' }[key] || key };
@@ -48,6 +62,42 @@ async function scheduleKeys(page, keys) {
       Module.ccall('tumbixScheduleKey', null, ['number', 'number', 'string'], [now + k.tick, k.pressed ? 1 : 0, k.key]);
     }
   }, keys);
+}
+
+// The text over the canvas: each panel's lines, and whether it has a backdrop.
+function screenText(page) {
+  return page.$$eval('#screen-text .panel', (panels) => panels.map((panel) => ({
+    backdrop: panel.classList.contains('backdrop'),
+    lines: [...panel.querySelectorAll('.line')].map((line) => line.textContent),
+  })));
+}
+
+function waitForPanels(page, count) {
+  return page.waitForFunction((count) => document.querySelectorAll('#screen-text .panel').length === count,
+    { timeout: 30000, polling: 50 }, count);
+}
+
+function waitForLine(page, text, shown) {
+  return page.waitForFunction((text, shown) =>
+    [...document.querySelectorAll('#screen-text .line')].some((line) => line.textContent === text) === shown,
+  { timeout: 30000, polling: 50 }, text, shown);
+}
+
+// How many changes the text layer sees over the next frames drawn.
+function textChangesOver(page, frames) {
+  return page.evaluate(async (frames) => {
+    let changes = 0;
+    const observer = new MutationObserver((records) => { changes += records.length; });
+    observer.observe(document.getElementById('screen-text'), { subtree: true, childList: true, attributes: true, characterData: true });
+    const end = window.tumbix.frames + frames;
+    await new Promise((resolve) => {
+      const wait = () => (window.tumbix.frames >= end ? resolve() : requestAnimationFrame(wait));
+      wait();
+    });
+    changes += observer.takeRecords().length;
+    observer.disconnect();
+    return changes;
+  }, frames);
 }
 
 async function chooseMenu(page, submenu, entry) {
@@ -85,9 +135,34 @@ describe('the page', () => {
     assert.deepStrictEqual(page.tumbixErrors, []);
   });
 
-  it('starts stage 1 on Enter', async () => {
+  it('shows the title\'s hint line over the canvas and leaves it alone while nothing changes', async () => {
+    assert.deepStrictEqual(await screenText(page), [TITLE_HINT]);
+    assert.strictEqual(await textChangesOver(page, 20), 0);
+  });
+
+  it('shows the help card on F1, without hints, and hides it on F1 again', async () => {
+    await page.keyboard.press('F1');
+    await waitForPanels(page, 2);
+    const [hint, card] = await screenText(page);
+    assert.deepStrictEqual(hint, TITLE_HINT);
+    assert.ok(card.backdrop);
+    assert.strictEqual(card.lines[0], 'KEYS');
+    assert.ok(card.lines.includes('  h              hints: in the desktop game only'), card.lines.join('\n'));
+    await page.keyboard.press('F1');
+    await waitForPanels(page, 1);
+    assert.deepStrictEqual(await screenText(page), [TITLE_HINT]);
+  });
+
+  it('starts stage 1 on Enter under its caption for three seconds', async () => {
+    const caption = firstCaption();
+    const before = (await status(page)).ticks;
     await page.keyboard.press('Enter');
     await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
+    await waitForLine(page, caption, true);
+    assert.deepStrictEqual(await screenText(page), [{ backdrop: true, lines: [caption] }]);
+    await waitForLine(page, caption, false);
+    assert.ok((await status(page)).ticks - before >= CAPTION_TICKS);
+    assert.deepStrictEqual(await screenText(page), []);
   });
 
   it('reaches stage 2 with the recorded solution of stage 1', async () => {

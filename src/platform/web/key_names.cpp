@@ -11,12 +11,13 @@ struct NamedKey {
     GameKey key;
 };
 
-constexpr std::array<NamedKey, 5> kNamedKeys = {{
+constexpr std::array<NamedKey, 6> kNamedKeys = {{
     {"Enter", {false, kKeyEnter}},
     {"ArrowLeft", {true, kSpecialKeyLeft}},
     {"ArrowUp", {true, kSpecialKeyUp}},
     {"ArrowRight", {true, kSpecialKeyRight}},
     {"ArrowDown", {true, kSpecialKeyDown}},
+    {"F1", {true, kSpecialKeyF1}},
 }};
 
 constexpr char kFirstPrintable = ' ';

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // What the page's script (page_library.js) does for the game: Web Audio,
-// the HTML dialogs, the browser's storage and the figures the tests read.
+// the HTML dialogs, the text over the canvas, the browser's storage and the
+// figures the tests read.
 extern "C" {
 void pageLoadSound(int effect, const uint8_t* bytes, size_t length);
 void pageSetVolume(int volume);
@@ -13,6 +14,11 @@ void pageShowMessage(const char* caption, const char* text);
 // Whether a dialog or the menu is open: the game waits meanwhile, as the
 // desktop's modal boxes make it wait.
 int pageBusy();
+// The text over the canvas, in canvas pixels: the begin call empties it and
+// gives the font, then each panel comes with its lines.
+void pageBeginText(int charWidth, int lineHeight);
+void pageAddTextPanel(int backdrop, int x, int y, int width, int height);
+void pageAddTextLine(int x, int baseline, const char* text);
 // Copies the stored settings bytes into bytes; their count, 0 when none.
 int pageStoredSettings(uint8_t* bytes, int capacity);
 void pageStoreSettings(const uint8_t* bytes, int length);

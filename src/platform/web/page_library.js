@@ -1,5 +1,6 @@
 // The page's side of the game: Web Audio, the HTML dialogs and menu state,
-// the browser's storage and the figures the tests and the benchmark read.
+// the text over the canvas, the browser's storage and the figures the tests
+// and the benchmark read.
 mergeInto(LibraryManager.library, {
   $tumbixPage__postset: 'tumbixPage.start();',
   $tumbixPage: {
@@ -9,6 +10,9 @@ mergeInto(LibraryManager.library, {
     playing: 0,
     // The mixer's eight channels: a sound with none free is not played.
     channels: 8,
+    // The text panel lines go into, and the line height they are laid out for.
+    textPanel: null,
+    lineHeight: 0,
     start: function () {
       var Context = window.AudioContext || window.webkitAudioContext;
       if (Context) {
@@ -71,6 +75,41 @@ mergeInto(LibraryManager.library, {
   pageBusy__deps: ['$tumbixPage'],
   pageBusy: function () {
     return window.tumbixPageBusy() ? 1 : 0;
+  },
+
+  // The font's advance set to the width the panels are laid out for, since
+  // monospace fonts differ a little in it.
+  pageBeginText__deps: ['$tumbixPage'],
+  pageBeginText: function (charWidth, lineHeight) {
+    var layer = document.getElementById('screen-text');
+    var font = lineHeight + 'px monospace';
+    var probe = document.createElement('canvas').getContext('2d');
+    probe.font = font;
+    layer.replaceChildren();
+    layer.style.font = font;
+    layer.style.lineHeight = lineHeight + 'px';
+    layer.style.letterSpacing = (charWidth - probe.measureText('M').width) + 'px';
+    tumbixPage.lineHeight = lineHeight;
+  },
+
+  pageAddTextPanel__deps: ['$tumbixPage'],
+  pageAddTextPanel: function (backdrop, x, y, width, height) {
+    var panel = document.createElement('div');
+    panel.className = backdrop ? 'panel backdrop' : 'panel';
+    panel.style.cssText = 'left:' + x + 'px;top:' + y + 'px;width:' + width + 'px;height:' + height + 'px';
+    document.getElementById('screen-text').appendChild(panel);
+    tumbixPage.textPanel = { element: panel, x: x, y: y };
+  },
+
+  // A line's box is one line high and ends at its baseline.
+  pageAddTextLine__deps: ['$tumbixPage'],
+  pageAddTextLine: function (x, baseline, text) {
+    var panel = tumbixPage.textPanel;
+    var line = document.createElement('div');
+    line.className = 'line';
+    line.style.cssText = 'left:' + (x - panel.x) + 'px;top:' + (baseline - tumbixPage.lineHeight - panel.y) + 'px';
+    line.textContent = UTF8ToString(text);
+    panel.element.appendChild(line);
   },
 
   pageStoredSettings__deps: ['$tumbixPage'],

@@ -6,13 +6,11 @@
 #include "app/game_loop.h"
 #include "platform/menu_choice.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_screen_text.h"
 #include "platform/web/web_session.h"
 #include "platform/web/webgl_context.h"
 
 namespace {
-
-constexpr int kCanvasWidth = 800;
-constexpr int kCanvasHeight = 600;
 
 // The packed game folder, as the build lays it into the page.
 constexpr const char* kGameFolder = "/game";

@@ -36,6 +36,7 @@ void WebSession::frame(double nowMs)
     afterInput();
     if (platform.takeRedisplay()) {
         scene.draw(game);
+        text.show(pageScreenText(game));
         pageFrameDrawn(static_cast<int>(ticks), static_cast<int>(game.state), game.currentStage,
                        emscripten_get_now() - start);
     }

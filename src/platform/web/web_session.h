@@ -6,6 +6,8 @@
 #include "model/game.h"
 #include "app/tick_pacer.h"
 #include "platform/web/key_names.h"
+#include "platform/web/page_screen_text.h"
+#include "platform/web/page_text_layer.h"
 #include "platform/web/stored_settings.h"
 #include "platform/web/web_platform.h"
 #include "render/webgl/webgl_scene.h"
@@ -24,7 +26,8 @@ struct WebSession {
     explicit WebSession(const std::filesystem::path& folder);
 
     // One animation frame: the ticks due, each followed by its frame's state
-    // changes as on the desktop, then one picture if any was asked for.
+    // changes as on the desktop, then one picture and its text if any was
+    // asked for.
     void frame(double nowMs);
     // After anything the page hands the game: settings that changed are stored.
     void afterInput();
@@ -32,6 +35,7 @@ struct WebSession {
     WebPlatform platform;
     Game game;
     WebGlScene scene;
+    PageTextLayer text{kPageFont};
     TickPacer pacer;
     StoredSettings settings;
     std::deque<ScheduledKey> scheduledKeys;

@@ -1,6 +1,8 @@
 #include "render/screen_text.h"
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,22 @@ TEST(ScreenText, TheHelpCardFitsTheGameWindow)
 
     EXPECT_LE(card.box.width, 800);
     EXPECT_LE(card.box.height, 600);
+}
+
+TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeysLine)
+{
+    const std::vector<std::string> offered = helpCardLines(Hints::Offered);
+    const std::vector<std::string> desktopOnly = helpCardLines(Hints::DesktopOnly);
+    ASSERT_EQ(offered.size(), desktopOnly.size());
+    std::vector<std::pair<std::string, std::string>> differing;
+    for (size_t i = 0; i < offered.size(); ++i) {
+        if (offered[i] != desktopOnly[i]) {
+            differing.emplace_back(offered[i], desktopOnly[i]);
+        }
+    }
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"  h              hint: the next move", "  h              hints: in the desktop game only"}};
+    EXPECT_EQ(differing, expected);
 }
 
 // The first line of each panel, in drawing order.

@@ -28,6 +28,7 @@ TEST(WebKeys, BrowserNamesBecomeTheGamesKeys)
         {"ArrowUp", GameKey{true, kSpecialKeyUp}},
         {"ArrowRight", GameKey{true, kSpecialKeyRight}},
         {"ArrowDown", GameKey{true, kSpecialKeyDown}},
+        {"F1", GameKey{true, kSpecialKeyF1}},
         {"Shift", std::nullopt},
         {"F5", std::nullopt},
         {"é", std::nullopt},  // two bytes of UTF-8

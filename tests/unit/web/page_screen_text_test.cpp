@@ -1,0 +1,67 @@
+#include "platform/web/page_screen_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/hint_text.h"
+#include "app/input.h"
+#include "support/scenario.h"
+
+namespace {
+
+std::vector<std::string> allLines(const std::vector<TextPanel>& panels)
+{
+    std::vector<std::string> lines;
+    for (const TextPanel& panel : panels) {
+        for (const TextLine& line : panel.lines) {
+            lines.push_back(line.text);
+        }
+    }
+    return lines;
+}
+
+// Two cells of floor, the ball on the first, the goal on the second.
+const std::vector<int> kFloor{2, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1};
+
+struct PageStage {
+    Scenario s;
+
+    PageStage()
+    {
+        s.loadStage(kFloor);
+        s.game.stageList = {"STAGE/1-walk/01-first-steps.dat", "STAGE/1-walk/02-corners.dat"};
+        s.game.currentStage = 1;
+        s.game.captionTicks = 10;
+    }
+};
+
+// Nothing on the page answers h, so a line saying a search runs would stay
+// for good.
+TEST(PageScreenText, ShowsTheCaptionButNoHintLineWhenHIsPressed)
+{
+    PageStage p;
+    onKeyDown(p.s.game, kKeyHint);
+    ASSERT_FALSE(hintText(p.s.game).empty());
+
+    EXPECT_EQ(allLines(pageScreenText(p.s.game)), std::vector<std::string>{"1 / 2  First steps"});
+    p.s.game.captionTicks = 0;
+    EXPECT_TRUE(pageScreenText(p.s.game).empty());
+}
+
+TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
+{
+    PageStage p;
+    p.s.game.helpShown = true;
+    const std::vector<std::string> lines = allLines(pageScreenText(p.s.game));
+
+    EXPECT_EQ(lines.front(), "1 / 2  First steps");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  h              hints: in the desktop game only"), lines.end());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("next move"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
