@@ -40,6 +40,7 @@ RandomPlay::RandomPlay(int64_t ticks) : length_(ticks)
     SoakRandom random(1);
     events_ = randomEvents(random, ticks);
     events_.erase(events_.begin());  // the case's own File/Open
+    std::erase_if(events_, [](const SimEvent& event) { return event.kind == SimEventKind::SoundMenu; });
 }
 
 void RandomPlay::tick(BenchGame& bench)

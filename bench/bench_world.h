@@ -26,7 +26,9 @@ struct BenchGame {
 // so that the goal, a fall and a restart rebuild it without any file.
 void playAsOpened(Game& game, const std::vector<uint8_t>& stage);
 
-// Random play as the soak gives it, without its opening of the case's file:
+// Random play as the soak gives it, without its opening of the case's file
+// and without its sound menu choices, each of which saves the settings to
+// the disk (a player's rare choice, which the soak makes every few seconds):
 // each call runs one tick as the window does (that tick's events, the
 // clock, the tick, one frame's state), starting over after the last event.
 class RandomPlay {

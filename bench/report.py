@@ -33,6 +33,8 @@ def counters(run):
 # Reference figures measured before this round's work on the same kind of
 # machine, and the peer ball game's, which the targets are set from.
 WORST_GRID_TICK_BEFORE_MS = 0.30
+TYPICAL_TICK_STAGE = "44-grand-tour"
+TYPICAL_TICK_BEFORE_US = 2.9
 PEER_IDLE_CORE_PERCENT = (318, 455)
 PEER_FIRST_FRAME_MS = (745, 1132)
 
@@ -80,6 +82,10 @@ def target_rows(runs, startup):
     if worst:
         at_most(f"worst-grid tick (0.4 x {WORST_GRID_TICK_BEFORE_MS} ms before)",
                 0.4 * WORST_GRID_TICK_BEFORE_MS, milliseconds(worst), " ms")
+    typical = run_named(runs, f"tick/{TYPICAL_TICK_STAGE}")
+    if typical:
+        at_most(f"typical tick, {TYPICAL_TICK_STAGE} (0.5 x {TYPICAL_TICK_BEFORE_US} us before)",
+                0.5 * TYPICAL_TICK_BEFORE_US, milliseconds(typical) * 1e3, " us")
     sim = run_named(runs, "sim_command/")
     if sim and "ticks_per_second" in sim:
         at_least("tumbix-sim on the largest stage", 400_000, sim["ticks_per_second"], " ticks/s")
