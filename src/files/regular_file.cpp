@@ -30,13 +30,18 @@ private:
 
 FileRead failure(std::string error) { return {std::nullopt, false, std::move(error)}; }
 
-// Reads up to wanted bytes; false on a read error.
-bool readUpTo(int fd, size_t wanted, std::string& bytes)
+// Reads up to wanted bytes; false on a read error. The first read asks for
+// the length the file was said to have and one byte more, which finds its
+// end without a second buffer; later reads fill the room the string has
+// before they ask for more.
+bool readUpTo(int fd, size_t wanted, size_t statedLength, std::string& bytes)
 {
     constexpr size_t kChunk = 1 << 16;
+    bytes.reserve(std::min(wanted, statedLength + 1));
     while (bytes.size() < wanted) {
         const size_t start = bytes.size();
-        bytes.resize(start + std::min(kChunk, wanted - start));
+        const size_t room = bytes.capacity() - start;
+        bytes.resize(start + std::min(room > 0 ? room : kChunk, wanted - start));
         const ssize_t got = ::read(fd, bytes.data() + start, bytes.size() - start);
         if (got < 0 && errno == EINTR) {
             bytes.resize(start);
@@ -72,7 +77,7 @@ FileRead readRegularFile(const std::filesystem::path& file, size_t limit)
     }
     std::string bytes;
     // One byte past the limit tells a file that fits from one that does not.
-    if (!readUpTo(fd.get(), limit + 1, bytes)) {
+    if (!readUpTo(fd.get(), limit + 1, static_cast<size_t>(status.st_size), bytes)) {
         return failure(std::strerror(errno));
     }
     const bool longer = bytes.size() > limit;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/temp_folder.h"
@@ -99,6 +101,21 @@ TEST(RegularFile, ReadsALargeFileWhole)
     ASSERT_TRUE(read.bytes.has_value());
     EXPECT_EQ(*read.bytes, large);
     EXPECT_FALSE(read.longer);
+}
+
+// Files under /proc say they hold nothing, and hold something all the same.
+TEST(RegularFile, ReadsPastTheLengthTheFileStates)
+{
+    const std::filesystem::path file = "/proc/self/cmdline";
+    ASSERT_EQ(std::filesystem::file_size(file), 0u);
+    std::ifstream in(file, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+
+    const FileRead read = readRegularFile(file, 1 << 20);
+
+    ASSERT_TRUE(read.bytes.has_value());
+    EXPECT_EQ(*read.bytes, expected);
 }
 
 }  // namespace
