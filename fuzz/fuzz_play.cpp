@@ -71,7 +71,8 @@ void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEv
     const int64_t lastEvent = events.empty() ? 0 : events.back().tick;
     const int64_t ticks =
         std::min(std::clamp(kFuzzCellTicks / cells, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);
-    const CaseOutcome outcome = playChecked(game, platform, events, ticks, kTailBand, kFuzzCheckInterval);
+    const CaseOutcome outcome =
+        playChecked(game, platform, events, ticks, kTailBand, kFuzzCheckInterval, MotionTallying::Skipped);
     if (outcome.violation) {
         std::fprintf(stderr, "broken invariant: %s\n", outcome.violation->c_str());
         std::abort();

@@ -33,7 +33,7 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes)
 }  // namespace
 
 CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks,
-                        int64_t tailKept, int64_t checkInterval)
+                        int64_t tailKept, int64_t checkInterval, MotionTallying tallying)
 {
     CaseOutcome outcome;
     GridTail tail;
@@ -56,7 +56,9 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         advanceFrameState(game);
         platform.playedSounds.clear();
         platform.messages.clear();
-        tallyMotion(game, outcome.motion);
+        if (tallying == MotionTallying::Counted) {
+            tallyMotion(game, outcome.motion);
+        }
         outcome.ticksRun = tick;
         if (tick % checkInterval != 0 && tick != ticks) {
             continue;

@@ -33,13 +33,19 @@ struct CaseOutcome {
 inline constexpr int64_t kWholeTailInterval = 1000;
 inline constexpr int64_t kTailBand = 512;
 
+// Whether a play counts its ticks of each motion into its outcome: the soak
+// reports those shares; the fuzz targets do not, and skip the walk over the
+// grid that counting takes every tick.
+enum class MotionTallying { Counted, Skipped };
+
 // Plays ticks 1..ticks of a started game as the window would (the events of
 // a tick, the clock, the tick, one frame's state) and checks the world after
 // every checkInterval-th tick and after the last. The first tailKept records
 // past the grid are checked while an opened stage plays, since only then can
 // nothing but a reopening load a file.
 CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks,
-                        int64_t tailKept = kGridCapacity, int64_t checkInterval = 1);
+                        int64_t tailKept = kGridCapacity, int64_t checkInterval = 1,
+                        MotionTallying tallying = MotionTallying::Counted);
 
 // Lays the case out in the folder: the stage file and script.txt.
 void writeCase(const SoakCase& soakCase, const std::filesystem::path& folder);
