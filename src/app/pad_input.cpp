@@ -190,6 +190,16 @@ void onPadAxis(Game& game, PadAxis axis, float value)
     }
 }
 
+void releasePad(Game& game)
+{
+    for (int button = 0; button < kPadButtonCount; ++button) {
+        onPadButton(game, static_cast<PadButton>(button), false);
+    }
+    for (int axis = 0; axis < kPadAxisCount; ++axis) {
+        onPadAxis(game, static_cast<PadAxis>(axis), 0.0f);
+    }
+}
+
 void repeatHeldPadKeys(Game& game)
 {
     for (HeldCameraKey& held : game.pad.camera) {

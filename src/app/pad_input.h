@@ -21,6 +21,9 @@ enum class PadButton {
 
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
 
+inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DpadRight) + 1;
+inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::RightTrigger) + 1;
+
 // A stick or trigger counts as pushed beyond this deflection and as let go
 // below the second, so that a stick resting near the edge does not chatter.
 inline constexpr float kPadPushed = 0.5f;
@@ -43,6 +46,10 @@ void onPadButton(Game& game, PadButton button, bool down);
 // value: -1..1 for the sticks (negative left and up, as controllers report
 // them), 0..1 for the triggers.
 void onPadAxis(Game& game, PadAxis axis, float value);
+
+// A pulled-out controller lets go of every button and axis, so that no walk
+// or camera turn goes on by itself.
+void releasePad(Game& game);
 
 // Once per tick: steps the camera for each held camera input that is due.
 void repeatHeldPadKeys(Game& game);

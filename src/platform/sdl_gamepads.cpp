@@ -53,18 +53,6 @@ std::optional<Pad> padFor(const std::array<std::pair<Uint8, Pad>, Count>& names,
 // SDL's axes run -32768..32767 (the triggers 0..32767); the game's -1..1.
 float axisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / kAxisScale); }
 
-// A pulled-out controller lets go of everything it held, so that no walk or
-// camera turn goes on by itself.
-void releaseAll(Game& game)
-{
-    for (const auto& [sdl, button] : kButtons) {
-        onPadButton(game, button, false);
-    }
-    for (const auto& [sdl, axis] : kAxes) {
-        onPadAxis(game, axis, 0.0f);
-    }
-}
-
 }  // namespace
 
 SdlGamepads::SdlGamepads()
@@ -105,7 +93,7 @@ void SdlGamepads::close(Game& game, int instanceId)
     }
     SDL_GameControllerClose(found->second);
     open_.erase(found);
-    releaseAll(game);
+    releasePad(game);
 }
 
 void SdlGamepads::poll(Game& game)
