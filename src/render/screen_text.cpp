@@ -70,7 +70,9 @@ TextPanel layOutPanel(const std::vector<std::string>& text, int top, bool backdr
 
 std::vector<std::string> helpCardLines(Hints hints)
 {
-    const std::string hintKey = hints == Hints::Offered ? "hint: the next move" : "hints: in the desktop game only";
+    const bool offered = hints == Hints::Offered;
+    const std::string hintKey = offered ? "hint: the next move" : "hints: in the desktop game only";
+    const std::string hintButton = offered ? "hint" : "hint: desktop only";
     return {
         "KEYS",
         "  w a s d        walk away, left, toward you, right",
@@ -87,7 +89,7 @@ std::vector<std::string> helpCardLines(Hints hints)
         "GAMEPAD",
         "  d-pad, left stick  walk             A      jump mode",
         "  right stick        turn and tilt    Y      undo",
-        "  L, R shoulder      turn             X      hint",
+        "  L, R shoulder      turn             X      " + hintButton,
         "  L, R trigger       farther, nearer  Back   restart",
         "  Start              Enter on the title",
         "",

@@ -46,8 +46,9 @@ struct TextPanel {
 TextPanel layOutPanel(const std::vector<std::string>& lines, int top, bool backdrop, int windowWidth,
                       int windowHeight, FontMetrics font);
 
-// Whether h gives a hint where the game runs: the page has only one thread,
-// which the search would freeze, so there hints are the desktop game's.
+// Whether h and the pad's X give a hint where the game runs: the page has
+// only one thread, which the search would freeze, so there hints are the
+// desktop game's.
 enum class Hints { Offered, DesktopOnly };
 
 // Every key, the gamepad's buttons and the menu's entries.

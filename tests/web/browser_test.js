@@ -1,7 +1,8 @@
 // The page in headless chromium: it draws the title with its text over the
 // canvas, F1 shows and hides the help card, Enter starts stage 1 under its
 // caption, the recorded solution of stage 1 reaches stage 2, the settings
-// survive a reload, and a bad file gets the game's message.
+// survive a reload, a bad file gets the game's message, the menu goes back
+// to the title, and a game controller walks the ball.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -18,6 +19,12 @@ const PAGE = process.env.TUMBIX_PAGE;
 const DATA = process.env.TUMBIX_DATA;
 const TITLE = 0;
 const STAGE = 1;
+const OPENED_STAGE = 2;
+// Two cells of floor, the ball on the first and the goal on the second.
+const TWO_CELL_STAGE = [2, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1];
+// The standard gamepad's Start and d-pad up.
+const PAD_START = 9;
+const PAD_UP = 12;
 const CANNOT_OPEN_FILE = 'ファイルを開けませんでした。';
 const TITLE_HINT = { backdrop: false, lines: ['Enter: start   F1: help'] };
 const CAPTION_TICKS = 300;
@@ -98,6 +105,56 @@ function textChangesOver(page, frames) {
     observer.disconnect();
     return changes;
   }, frames);
+}
+
+// The first stage's width: a step away from the camera is that many cells on.
+function firstStageWidth() {
+  const source = fs.readFileSync(solutionFiles()[0].replace(/\.sim$/, '.txt'), 'utf8');
+  return Number(/^size (\d+)/m.exec(source)[1]);
+}
+
+// Writes bytes into a fresh folder as a stage file for the file picker.
+function stageFile(name, bytes) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tumbix-stage-')), name);
+  fs.writeFileSync(file, Buffer.from(bytes));
+  return file;
+}
+
+async function openStageFile(page, file) {
+  await page.click('#canvas', { button: 'right' });
+  await page.hover('#menu > li:nth-child(1)');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#menu-open')]);
+  await chooser.accept([file]);
+}
+
+// A standard gamepad in slot 0 that the page finds when it next looks,
+// nothing held. window.fakePad.pullWhen, when set, is asked at each look
+// and pulls the pad out once it answers true.
+function plugFakePad(page) {
+  return page.evaluate(() => {
+    const pad = {
+      id: 'fake pad', index: 0, connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    };
+    window.fakePad = { pad, plugged: true, pullWhen: null };
+    navigator.getGamepads = () => {
+      const fake = window.fakePad;
+      if (fake.plugged && fake.pullWhen && fake.pullWhen()) {
+        fake.plugged = false;
+      }
+      return [fake.plugged ? fake.pad : null];
+    };
+  });
+}
+
+function setPadButton(page, index, pressed) {
+  return page.evaluate((index, pressed) => {
+    Object.assign(window.fakePad.pad.buttons[index], { pressed, touched: pressed, value: pressed ? 1 : 0 });
+  }, index, pressed);
+}
+
+function ticksFromNow(page, count) {
+  return page.evaluate((count) => Module._tumbixTicks() + count, count);
 }
 
 async function chooseMenu(page, submenu, entry) {
@@ -185,17 +242,44 @@ describe('the page', () => {
   });
 
   it('shows the message for a file that is not a stage', async () => {
-    const bad = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tumbix-bad-')), 'bad.dat');
-    fs.writeFileSync(bad, Buffer.from([1]));
-    await page.click('#canvas', { button: 'right' });
-    await page.hover('#menu > li:nth-child(1)');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#menu-open')]);
-    await chooser.accept([bad]);
+    const bad = stageFile('bad.dat', [1]);
+    await openStageFile(page, bad);
     await waitFor(page, 'document.getElementById("message").open');
     assert.strictEqual(await page.$eval('#message-text', (e) => e.textContent), CANNOT_OPEN_FILE);
     assert.strictEqual((await status(page)).stage, 2);
     await page.click('#message button');
     await waitFor(page, '!document.getElementById("message").open');
     fs.rmSync(path.dirname(bad), { recursive: true });
+  });
+
+  it('goes back to the title from an opened stage with the menu\'s タイトル entry', async () => {
+    const file = stageFile('two-cells.dat', TWO_CELL_STAGE);
+    await openStageFile(page, file);
+    await waitFor(page, `window.tumbix.state === ${OPENED_STAGE}`);
+    assert.strictEqual(await page.$eval('#menu > li:nth-child(4)', (e) => e.textContent), 'タイトル');
+    await chooseMenu(page, null, '#menu > li:nth-child(4)');
+    await waitFor(page, `window.tumbix.state === ${TITLE}`);
+    await waitForPanels(page, 1);
+    assert.deepStrictEqual(await screenText(page), [TITLE_HINT]);
+    fs.rmSync(path.dirname(file), { recursive: true });
+  });
+
+  it('starts on a gamepad\'s Start, walks one cell on its d-pad and lets go when it is pulled out', async () => {
+    await page.reload();
+    await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
+    await plugFakePad(page);
+    await setPadButton(page, PAD_START, true);
+    await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
+    await setPadButton(page, PAD_START, false);
+    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 30)}`);
+    const start = await page.evaluate(() => Module._tumbixBallCell());
+
+    await page.evaluate((start) => { window.fakePad.pullWhen = () => Module._tumbixBallCell() !== start; }, start);
+    await setPadButton(page, PAD_UP, true);
+    await waitFor(page, '!window.fakePad.plugged');
+    // Held on, the walk would go several cells further in this time.
+    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 100)}`);
+    assert.strictEqual(await page.evaluate(() => Module._tumbixBallCell()), start + firstStageWidth());
+    assert.deepStrictEqual(page.tumbixErrors, []);
   });
 });

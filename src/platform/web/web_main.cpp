@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "app/game_loop.h"
+#include "model/grid.h"
 #include "platform/menu_choice.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_screen_text.h"
@@ -68,6 +69,9 @@ EMSCRIPTEN_KEEPALIVE void tumbixScheduleKey(long tick, int pressed, const char* 
 }
 
 EMSCRIPTEN_KEEPALIVE long tumbixTicks() { return session->ticks; }
+
+// The cell the ball is in, for the page's tests; -1 outside the grid.
+EMSCRIPTEN_KEEPALIVE int tumbixBallCell() { return cellIndexAt(session->game.grid, session->game.ball.position); }
 }
 
 int main()

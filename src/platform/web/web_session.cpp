@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/game_loop.h"
+#include "platform/web/browser_gamepads.h"
 #include "platform/web/page_calls.h"
 #include "render/frame_state.h"
 
@@ -26,12 +27,7 @@ void WebSession::frame(double nowMs)
         return;
     }
     for (int due = pacer.ticksDue(nowMs); due > 0; --due) {
-        ++ticks;
-        for (; !scheduledKeys.empty() && scheduledKeys.front().tick <= ticks; scheduledKeys.pop_front()) {
-            deliverKey(game, scheduledKeys.front().pressed, scheduledKeys.front().key);
-        }
-        onTimer(game);
-        advanceFrameState(game);
+        tick();
     }
     afterInput();
     if (platform.takeRedisplay()) {
@@ -40,6 +36,17 @@ void WebSession::frame(double nowMs)
         pageFrameDrawn(static_cast<int>(ticks), static_cast<int>(game.state), game.currentStage,
                        emscripten_get_now() - start);
     }
+}
+
+void WebSession::tick()
+{
+    ++ticks;
+    for (; !scheduledKeys.empty() && scheduledKeys.front().tick <= ticks; scheduledKeys.pop_front()) {
+        deliverKey(game, scheduledKeys.front().pressed, scheduledKeys.front().key);
+    }
+    gamepads.update(game, sampleStandardGamepads());
+    onTimer(game);
+    advanceFrameState(game);
 }
 
 void WebSession::afterInput() { settings.storeIfChanged(game.settings); }

@@ -8,6 +8,7 @@
 #include "platform/web/key_names.h"
 #include "platform/web/page_screen_text.h"
 #include "platform/web/page_text_layer.h"
+#include "platform/web/standard_gamepads.h"
 #include "platform/web/stored_settings.h"
 #include "platform/web/web_platform.h"
 #include "render/webgl/webgl_scene.h"
@@ -25,8 +26,9 @@ struct ScheduledKey {
 struct WebSession {
     explicit WebSession(const std::filesystem::path& folder);
 
-    // One animation frame: the ticks due, each followed by its frame's state
-    // changes as on the desktop, then one picture and its text if any was
+    // One animation frame: the ticks due, each after a look at the
+    // controllers and followed by its frame's state changes as on the
+    // desktop, then one picture and its text if any was
     // asked for.
     void frame(double nowMs);
     // After anything the page hands the game: settings that changed are stored.
@@ -38,6 +40,11 @@ struct WebSession {
     PageTextLayer text{kPageFont};
     TickPacer pacer;
     StoredSettings settings;
+    PolledGamepads gamepads;
     std::deque<ScheduledKey> scheduledKeys;
     long ticks = 0;
+
+private:
+    // The scheduled keys and the controllers first, then the game's tick.
+    void tick();
 };

@@ -73,7 +73,7 @@ TEST(ScreenText, TheHelpCardFitsTheGameWindow)
     EXPECT_LE(card.box.height, 600);
 }
 
-TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeysLine)
+TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeyAndButtonLines)
 {
     const std::vector<std::string> offered = helpCardLines(Hints::Offered);
     const std::vector<std::string> desktopOnly = helpCardLines(Hints::DesktopOnly);
@@ -85,7 +85,9 @@ TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeysLine)
         }
     }
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"  h              hint: the next move", "  h              hints: in the desktop game only"}};
+        {"  h              hint: the next move", "  h              hints: in the desktop game only"},
+        {"  L, R shoulder      turn             X      hint",
+         "  L, R shoulder      turn             X      hint: desktop only"}};
     EXPECT_EQ(differing, expected);
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/hint_text.h"
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "support/scenario.h"
 
 namespace {
@@ -38,17 +40,24 @@ struct PageStage {
     }
 };
 
-// Nothing on the page answers h, so a line saying a search runs would stay
-// for good.
-TEST(PageScreenText, ShowsTheCaptionButNoHintLineWhenHIsPressed)
+// Nothing on the page answers h or the pad's X, so a line saying a search
+// runs would stay for good.
+TEST(PageScreenText, ShowsTheCaptionButNoHintLineWhenAHintIsAskedFor)
 {
-    PageStage p;
-    onKeyDown(p.s.game, kKeyHint);
-    ASSERT_FALSE(hintText(p.s.game).empty());
+    const std::vector<std::pair<const char*, void (*)(Game&)>> requests = {
+        {"h", [](Game& game) { onKeyDown(game, kKeyHint); }},
+        {"X", [](Game& game) { onPadButton(game, PadButton::X, true); }},
+    };
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        PageStage p;
+        request(p.s.game);
+        ASSERT_FALSE(hintText(p.s.game).empty());
 
-    EXPECT_EQ(allLines(pageScreenText(p.s.game)), std::vector<std::string>{"1 / 2  First steps"});
-    p.s.game.captionTicks = 0;
-    EXPECT_TRUE(pageScreenText(p.s.game).empty());
+        EXPECT_EQ(allLines(pageScreenText(p.s.game)), std::vector<std::string>{"1 / 2  First steps"});
+        p.s.game.captionTicks = 0;
+        EXPECT_TRUE(pageScreenText(p.s.game).empty());
+    }
 }
 
 TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
@@ -58,7 +67,10 @@ TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
     const std::vector<std::string> lines = allLines(pageScreenText(p.s.game));
 
     EXPECT_EQ(lines.front(), "1 / 2  First steps");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "  h              hints: in the desktop game only"), lines.end());
+    for (const char* line : {"  h              hints: in the desktop game only",
+                             "  L, R shoulder      turn             X      hint: desktop only"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("next move"), std::string::npos) << line;
     }
