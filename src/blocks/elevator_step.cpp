@@ -44,7 +44,7 @@ public:
 
 private:
     float height() const { return lift_.centre.z; }
-    bool restsOnBlockBelow() const { return height() >= static_cast<float>(2 * lowerStopLayer() - 2); }
+    bool settlesOnBlockBelow();
     bool atTop() const { return height() <= static_cast<float>(2 * upperStopLayer() + 4); }
 
     // Each stop is searched for when a rule first asks for it: most steps
@@ -130,6 +130,20 @@ void Elevator::crossDown()
     column_.reset(iz_);
 }
 
+// True when the elevator rests on the block below, on top of it. A block
+// that came into the cell below while the elevator was sinking reaches into
+// the elevator's own cell; the elevator then comes to stand on it rather
+// than stay sunk into it, so that whatever it lifts next sits on it.
+bool Elevator::settlesOnBlockBelow()
+{
+    const auto rest = static_cast<float>(2 * lowerStopLayer() - 2);
+    if (height() < rest) {
+        return false;
+    }
+    lift_.centre.z = rest;
+    return true;
+}
+
 // One rise with the ball or with nothing on it, marking the cell it rises
 // into.
 void Elevator::riseWithoutLoad()
@@ -146,7 +160,7 @@ void Elevator::riseWithoutLoad()
 // Sinking when something came onto it: goes on down to its rest.
 void Elevator::finishSink()
 {
-    if (restsOnBlockBelow()) {
+    if (settlesOnBlockBelow()) {
         lift_.liftDir = 0;
         return;
     }
@@ -157,7 +171,7 @@ void Elevator::finishSink()
 
 void Elevator::stepUnloaded()
 {
-    if (restsOnBlockBelow()) {
+    if (settlesOnBlockBelow()) {
         return;
     }
     if (lift_.liftDir == -1) {  // its load or rider left: it completes the cell it had started

@@ -116,6 +116,26 @@ TEST(ElevatorInPlay, TwoStackedLooseBlocksHoldIt)
     EXPECT_EQ(s.elevator().centre.z, 6.0f);
 }
 
+// An elevator sinks toward a load that another elevator lifts up below it
+// and stops part of the way down; the ball then pushes a green block onto
+// it, which it lifts.
+TEST(ElevatorInPlay, StoppedPartWayByALoadRisingBelowItLiftsABlockThatSitsOnIt)
+{
+    ColumnStage s({"b..", ".g.", ".##", "...", "...", "g..", "b.."}, {2, 0, 1});
+    s.tick(39);
+    ASSERT_EQ(s.elevatorLayer(), 2);
+    EXPECT_EQ(s.elevator().centre.z, 4.0f) << "stands on the load below";
+    const unsigned char key = pressWalk(s, kMoveMinusX);
+    s.tick(30);
+    onKeyUp(s.game, key);
+    ASSERT_EQ(s.at(1).pushable, 1) << "the pushed block";
+    for (s.tick(); s.elevatorLayer() == 2; s.tick()) {
+        EXPECT_NEAR(s.at(1).centre.z, s.elevator().centre.z - 2.0f, 1e-5f);
+    }
+    EXPECT_EQ(s.at(0).pushable, 1);
+    EXPECT_EQ(s.at(0).centre.z, 0.0f);
+}
+
 struct CatchCase {
     const char* name;
     std::vector<std::string> layers;  // a green block in layer 0 set falling toward a rising load

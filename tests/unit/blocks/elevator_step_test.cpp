@@ -302,6 +302,37 @@ TEST(ElevatorSinking, ALoadArrivingOnTheWayDownStaysBehind)
     expectElevatorAtRestIn(s, 3);
 }
 
+// A block carried up into the cell below a sinking elevator stops it part
+// of the way down, while it already reaches into the elevator's own cell.
+TEST(ElevatorSinking, StoppedPartWayByABlockArrivingBelowItStandsOnThatBlock)
+{
+    ColumnStage s({".", ".", "b", ".", "#"});
+    s.stepElevator();
+    s.stepElevator();
+    makeGreenBlock(s.game.grid, 0, 0, 3);
+    s.stepElevator();
+    ASSERT_EQ(s.elevatorLayer(), 2);
+    EXPECT_EQ(s.elevator().centre.z, 4.0f);
+    EXPECT_EQ(s.elevatorSounds(), 2);
+}
+
+// What it lifts next sits on it all the way up, and no further than a cell
+// from its own record.
+TEST(ElevatorSinking, StoppedPartWayItLiftsALoadThatSitsOnIt)
+{
+    ColumnStage s({".", ".", "b", ".", "#"});
+    s.stepElevator();
+    s.stepElevator();
+    makeGreenBlock(s.game.grid, 0, 0, 3);
+    makeGreenBlock(s.game.grid, 0, 0, 1);
+    for (s.stepElevator(); s.elevatorLayer() == 2; s.stepElevator()) {
+        EXPECT_NEAR(s.at(1).centre.z, s.elevator().centre.z - 2.0f, 1e-5f);
+    }
+    expectElevatorAtRestIn(s, 1);
+    EXPECT_EQ(s.at(0).pushable, 1);
+    EXPECT_EQ(s.at(0).centre.z, 0.0f);
+}
+
 struct CatchCase {
     const char* name;
     std::vector<std::string> layers;  // falling blocks in layers 1 and 2 above a load in 4
