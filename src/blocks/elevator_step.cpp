@@ -76,6 +76,7 @@ private:
     void stepRidden();
     void riseMove();
     bool sinkMove();
+    void leaveCellAbove();
     void crossUp();
     void crossDown();
     void riseWithoutLoad();
@@ -115,7 +116,20 @@ bool Elevator::sinkMove()
     lift_.centre.z = movedBy(lift_.centre.z, kLiftSpeed);
     playSound(game_, SoundEffect::Elevator);
     column_.setLiftMark(iz_ + 1, -1);
+    leaveCellAbove();
     return height() >= static_cast<float>(2 * iz_ + 2);
+}
+
+// An elevator stopped part of the way up sinks back out of the cell above.
+// Once it is down to its own cell, the mark of its rise there is dropped: a
+// block falling into that cell would otherwise wait for a rising block that
+// sinks away from it as fast as it falls, and fall on inside its own record.
+void Elevator::leaveCellAbove()
+{
+    const Cell& above = column_.at(iz_ - 1);
+    if (height() >= static_cast<float>(2 * iz_) && above.occupied == 0 && above.liftMark == 1) {
+        column_.setLiftMark(iz_ - 1, 0);
+    }
 }
 
 void Elevator::crossUp()

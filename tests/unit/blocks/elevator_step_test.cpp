@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -331,6 +332,32 @@ TEST(ElevatorSinking, StoppedPartWayItLiftsALoadThatSitsOnIt)
     expectElevatorAtRestIn(s, 1);
     EXPECT_EQ(s.at(0).pushable, 1);
     EXPECT_EQ(s.at(0).centre.z, 0.0f);
+}
+
+// The ball rides the elevator part of the way up and steps off as a block
+// starts to fall from two layers above: the elevator is then at its top and
+// sinks back, away from the falling block, as fast as it falls.
+TEST(ElevatorSinking, StoppedPartWayUpItLeavesABlockFallingIntoTheCellAboveToLand)
+{
+    ColumnStage s({".", ".", ".", "b", ".", ".", "#"});
+    for (int i = 0; i < 5; ++i) {
+        s.rideElevator();
+    }
+    ASSERT_EQ(s.at(2).liftMark, 1);
+    makeGreenBlock(s.game.grid, 0, 0, 1);
+    s.at(1).fallState = 1;
+    for (int tick = 0; tick < 60; ++tick) {
+        s.stepElevator();
+        fallingPass(s.game);
+        for (int32_t iz = 0; iz < s.game.grid.dims.dimZ; ++iz) {
+            ASSERT_LE(std::fabs(s.at(iz).centre.z - static_cast<float>(2 * iz)), 2.0f)
+                << "layer " << iz << " after tick " << tick;
+        }
+    }
+    expectElevatorAtRestIn(s, 5);
+    EXPECT_EQ(s.at(2).pushable, 1);
+    EXPECT_EQ(s.at(2).centre.z, 4.0f);
+    EXPECT_EQ(s.at(2).fallState, -1) << "it came to rest on the elevator, which sank away";
 }
 
 struct CatchCase {
