@@ -50,19 +50,15 @@ void BuriedFaces::survey(const Game& game)
         size_[axis] = std::max(0, region_.high[axis] - region_.low[axis] + 1);
     }
     sums_.assign(static_cast<size_t>(size_[0] + 1) * (size_[1] + 1) * (size_[2] + 1), 0);
-    for (int32_t z = 1; z <= size_[2]; ++z) {
-        for (int32_t y = 1; y <= size_[1]; ++y) {
-            for (int32_t x = 1; x <= size_[0]; ++x) {
-                const Cell& cell = game.grid.cells[static_cast<size_t>(cellIndex(
-                    game.grid.dims, region_.low[0] + x - 1, region_.low[1] + y - 1, region_.low[2] + z - 1))];
-                const int64_t here = blockDrawn(game, cell) && resting(cell) ? 1 : 0;
-                const int64_t sum = here + sumAt(x - 1, y, z) + sumAt(x, y - 1, z) + sumAt(x, y, z - 1) -
-                                    sumAt(x - 1, y - 1, z) - sumAt(x - 1, y, z - 1) - sumAt(x, y - 1, z - 1) +
-                                    sumAt(x - 1, y - 1, z - 1);
-                sums_[static_cast<size_t>(x + (size_[0] + 1) * (y + (size_[1] + 1) * z))] = static_cast<int32_t>(sum);
-            }
-        }
-    }
+    forEachCellIn(game.grid, region_, [&](const Cell& cell) {
+        const int32_t x = cell.ix - region_.low[0] + 1;
+        const int32_t y = cell.iy - region_.low[1] + 1;
+        const int32_t z = cell.iz - region_.low[2] + 1;
+        const int64_t here = blockDrawn(game, cell) && resting(cell) ? 1 : 0;
+        const int64_t sum = here + sumAt(x - 1, y, z) + sumAt(x, y - 1, z) + sumAt(x, y, z - 1) - sumAt(x - 1, y - 1, z) -
+                            sumAt(x - 1, y, z - 1) - sumAt(x, y - 1, z - 1) + sumAt(x - 1, y - 1, z - 1);
+        sums_[static_cast<size_t>(x + (size_[0] + 1) * (y + (size_[1] + 1) * z))] = static_cast<int32_t>(sum);
+    });
 }
 
 FaceMask BuriedFaces::hiddenFaces(const Cell& cell, Vec3f eye) const
