@@ -13,11 +13,6 @@ bool noRequests(const Game& game)
            game.jumpState == 0;
 }
 
-bool sameDims(const GridDims& a, const GridDims& b)
-{
-    return a.dimX == b.dimX && a.dimY == b.dimY && a.dimZ == b.dimZ;
-}
-
 }  // namespace
 
 bool blocksAtRest(const Game& game)
@@ -51,7 +46,7 @@ void PlayHistory::beginMove(const Game& game)
     if (!atRest(game)) {
         return;
     }
-    if (!sameDims(dims_, game.grid.dims)) {
+    if (dims_ != game.grid.dims) {
         clear();
     }
     if (before_.empty()) {
@@ -64,7 +59,7 @@ void PlayHistory::beginMove(const Game& game)
 
 bool PlayHistory::undo(Game& game)
 {
-    if (before_.empty() || !sameDims(dims_, game.grid.dims)) {
+    if (before_.empty() || dims_ != game.grid.dims) {
         clear();
         return false;
     }

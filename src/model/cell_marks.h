@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
     void clear(int64_t index) { words_[word(index)] &= ~bit(index); }
     bool test(int64_t index) const { return (words_[word(index)] & bit(index)) != 0; }
     void setAll() { words_.assign(words_.size(), ~uint64_t{0}); }
-    void clearAll() { words_.assign(words_.size(), 0); }
+    // Clears the marks below `end`, and any past it in the same 64-bit word.
+    void clearBelow(int64_t end) { std::fill_n(words_.begin(), word(end + 63), 0); }
 
     // The first marked index in [from, end), or end. Marks set ahead of the
     // caller's position while it walks are found on the way.
@@ -56,6 +58,8 @@ public:
         const int64_t index = static_cast<int64_t>(w) * 64 + 63 - std::countl_zero(bits);
         return index >= begin ? index : begin - 1;
     }
+
+    friend bool operator==(const CellMarks&, const CellMarks&) = default;
 
 private:
     static size_t word(int64_t index) { return static_cast<size_t>(index) / 64; }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int64_t kStageRegion = 30;  // cells along each side of the region a load clears
+
 // One axis of cellIndexAt: -1 when outside 0..n-1.
 int32_t axisCell(float c, int32_t n)
 {
@@ -129,7 +131,10 @@ int32_t occupiedLayerAbove(const Grid& grid, int32_t ix, int32_t iy, int32_t fro
 void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ)
 {
     grid.dims = {dimX, dimY, dimZ};
-    grid.columnOccupancy.clearAll();
+    const int64_t count = cellCount(grid.dims);
+    grid.clearedTail.from = std::max(grid.clearedTail.from, count);
+    // Only the grid's own bits are ever read, and a larger grid clears its own.
+    grid.columnOccupancy.clearBelow(count);
     for (int32_t iz = 0; iz < dimZ; ++iz) {
         for (int32_t iy = 0; iy < dimY; ++iy) {
             for (int32_t ix = 0; ix < dimX; ++ix) {
@@ -185,24 +190,35 @@ void makeBlueBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
     cell.liftDir = 0;
 }
 
+int64_t stageRegionEnd(const GridDims& dims)
+{
+    const int64_t rowLength = dims.dimX;
+    const int64_t layerSize = rowLength * dims.dimY;
+    return std::min<int64_t>(kGridCapacity, (kStageRegion - 1) * (1 + rowLength + layerSize) + 1);
+}
+
 void clearStageRegion(Grid& grid, int64_t from)
 {
-    constexpr int64_t kRegion = 30;
+    from = std::max<int64_t>(from, 0);
     const int64_t rowLength = grid.dims.dimX;
     const int64_t layerSize = rowLength * grid.dims.dimY;
-    const int64_t last = std::min<int64_t>(kGridCapacity - 1, (kRegion - 1) * (1 + rowLength + layerSize));
+    int64_t end = stageRegionEnd(grid.dims);
+    if (grid.clearedTail.dims == grid.dims) {
+        end = std::min(end, std::max(from, grid.clearedTail.from));
+    }
     // Each index is written once, with the block position a walk of the
     // block (x fastest, z slowest) writes it with last: the highest layer
     // that reaches it, then the highest row there. A lower layer reaches an
     // index only if the highest one does, so that is the only one to try.
-    for (int64_t index = std::max<int64_t>(from, 0); index <= last; ++index) {
-        const int64_t iz = layerSize > 0 ? std::min(kRegion - 1, index / layerSize) : kRegion - 1;
+    for (int64_t index = from; index < end; ++index) {
+        const int64_t iz = layerSize > 0 ? std::min(kStageRegion - 1, index / layerSize) : kStageRegion - 1;
         const int64_t inLayer = index - iz * layerSize;
-        const int64_t iy = rowLength > 0 ? std::min(kRegion - 1, inLayer / rowLength) : kRegion - 1;
+        const int64_t iy = rowLength > 0 ? std::min(kStageRegion - 1, inLayer / rowLength) : kStageRegion - 1;
         const int64_t ix = inLayer - iy * rowLength;
-        if (ix < kRegion) {
+        if (ix < kStageRegion) {
             writeResetValues(grid, index, static_cast<int32_t>(ix), static_cast<int32_t>(iy),
                              static_cast<int32_t>(iz));
         }
     }
+    grid.clearedTail = {grid.dims, std::max(from, cellCount(grid.dims))};
 }

@@ -13,6 +13,8 @@ struct GridDims {
     int32_t dimX = 10;
     int32_t dimY = 10;
     int32_t dimZ = 10;
+
+    friend bool operator==(const GridDims&, const GridDims&) = default;
 };
 
 // A cell position read from a stage file, in cells.
@@ -39,6 +41,14 @@ struct Grid {
     // (bit (ix + dimX * iy) * dimZ + iz), written with the field itself: an
     // elevator finds its column's stops without reading a record per layer.
     CellMarks columnOccupancy{kGridCapacity};
+    // The records from `from` to the end of the stage region of `dims`,
+    // all past the grid, still hold what clearStageRegion wrote under those
+    // dimensions: nothing but that clear and initGrid writes past the grid,
+    // so reloading a stage of the same shape need not write them again.
+    struct ClearedTail {
+        GridDims dims{0, 0, 0};
+        int64_t from = kGridCapacity;
+    } clearedTail;
 };
 
 // Number of cells of a grid with these dimensions; 0 when any is 0 or less.
@@ -103,3 +113,6 @@ void makeBlueBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 // record below it whole. Where positions of the block share an index, the
 // record ends as a walk of the whole block in index order leaves it.
 void clearStageRegion(Grid& grid, int64_t from);
+
+// One past the last index clearStageRegion writes under these dimensions.
+int64_t stageRegionEnd(const GridDims& dims);

@@ -43,7 +43,9 @@ TEST(CellMarks, ClearedMarksAreSkipped)
     EXPECT_EQ(marks.next(0, 200), 20);
     marks.setAll();
     EXPECT_EQ(marks.next(21, 200), 21);
-    marks.clearAll();
+    marks.clearBelow(100);  // and the rest of its word, up to 127
+    EXPECT_EQ(marks.next(0, 200), 128);
+    marks.clearBelow(200);
     EXPECT_EQ(marks.next(0, 200), 200);
 }
 
@@ -64,6 +66,25 @@ TEST(ColumnOccupancy, FindsTheNearestBlockUpAndDownItsOwnColumn)
     }
     resetCell(grid, 1, 0, 4);
     EXPECT_EQ(occupiedLayerBelow(grid, 1, 0, 2), 6);
+}
+
+// The new grid's columns know nothing of the blocks of a larger one before
+// it, though only its own bits were cleared.
+TEST(ColumnOccupancy, ASmallerGridSeesNoBlockOfTheOneBefore)
+{
+    Grid grid;
+    initGrid(grid, 8, 8, 8);
+    for (int32_t iz = 0; iz < 8; ++iz) {
+        makePlainBlock(grid, 7, 7, iz);
+        makePlainBlock(grid, 0, 0, iz);
+    }
+    initGrid(grid, 3, 2, 4);
+    for (int32_t ix = 0; ix < 3; ++ix) {
+        for (int32_t iy = 0; iy < 2; ++iy) {
+            EXPECT_EQ(occupiedLayerBelow(grid, ix, iy, 0), 4) << ix << "," << iy;
+            EXPECT_EQ(occupiedLayerAbove(grid, ix, iy, 3), -1) << ix << "," << iy;
+        }
+    }
 }
 
 }  // namespace

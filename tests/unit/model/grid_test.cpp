@@ -221,6 +221,38 @@ Grid stagedGrid(const GridDims& dims)
     return grid;
 }
 
+// The grid's own records are played on after a clear, so a second clear
+// resets them again.
+TEST(ClearStageRegion, AgainResetsTheGridsOwnRecords)
+{
+    Grid grid;
+    initGrid(grid, 4, 3, 2);
+    clearStageRegion(grid, 0);
+    makeGreenBlock(grid, 1, 2, 1);
+    clearStageRegion(grid, 0);
+    EXPECT_EQ(grid.cells[cellIndex(grid.dims, 1, 2, 1)].occupied, 0);
+}
+
+// A larger grid laid over the cleared records and taken back: clearing again
+// under the first dimensions writes what that grid overwrote, as a clear
+// that knew nothing of the one before does.
+TEST(ClearStageRegion, AgainAfterALargerGridWritesWhatThatGridOverwrote)
+{
+    const GridDims small{3, 2, 2};
+    Grid grid;
+    initGrid(grid, small.dimX, small.dimY, small.dimZ);
+    clearStageRegion(grid, cellCount(small));
+    initGrid(grid, 6, 5, 4);
+    initGrid(grid, small.dimX, small.dimY, small.dimZ);
+    Grid literal = grid;
+    literal.clearedTail = {};
+    clearStageRegion(grid, cellCount(small));
+    clearStageRegion(literal, cellCount(small));
+    for (int64_t i = 0; i < kGridCapacity; ++i) {
+        ASSERT_EQ(grid.cells[i], literal.cells[i]) << "record " << i;
+    }
+}
+
 class ClearStageRegionWalk : public ::testing::TestWithParam<GridDims> {};
 
 TEST_P(ClearStageRegionWalk, LeavesTheRecordsFromItsStartAsAWalkOfTheWholeBlock)

@@ -197,6 +197,17 @@ StageBytes plainStage(uint8_t x, uint8_t y, uint8_t z)
     return bytes;
 }
 
+// Every record the same, and every occupancy bit of the grid.
+void expectSameRecords(const Grid& grid, const Grid& expected)
+{
+    for (int64_t i = 0; i < kGridCapacity; ++i) {
+        ASSERT_EQ(grid.cells[i], expected.cells[i]) << "record " << i;
+    }
+    for (int64_t bit = 0; bit < cellCount(expected.dims); ++bit) {
+        ASSERT_EQ(grid.columnOccupancy.test(bit), expected.columnOccupancy.test(bit)) << "bit " << bit;
+    }
+}
+
 TEST(LoadStageValues, LeavesTheGridAsTheWholeOldRegionsResetWould)
 {
     // The new stage smaller than, larger than and as large as the old one.
@@ -214,9 +225,35 @@ TEST(LoadStageValues, LeavesTheGridAsTheWholeOldRegionsResetWould)
         clearStageRegion(wholeReset.grid, 0);
         auto again = stageStreamOf(newStage);
         ASSERT_TRUE(loadStageValues(wholeReset.grid, again, false));
-        for (int64_t i = 0; i < kGridCapacity; ++i) {
-            ASSERT_EQ(loaded.grid.cells[i], wholeReset.grid.cells[i]) << "record " << i;
-            ASSERT_EQ(loaded.grid.columnOccupancy.test(i), wholeReset.grid.columnOccupancy.test(i)) << "bit " << i;
+        expectSameRecords(loaded.grid, wholeReset.grid);
+    }
+}
+
+// Stages loaded one after another, the same one again and again among
+// them: each load leaves the grid as a reset of the whole old region would,
+// though a reload skips the records past the grid that the load before it
+// cleared.
+TEST(LoadStageValues, ReloadsLeaveTheGridAsTheWholeOldRegionsResetWould)
+{
+    const StageBytes small = plainStage(3, 2, 2);
+    const StageBytes large = plainStage(12, 9, 3);
+    const StageBytes other = plainStage(2, 3, 2);  // as many cells as small, laid out otherwise
+    const std::vector<std::vector<StageBytes>> runs = {
+        {small, small, small, small},
+        {large, large, small, small, large, large},
+        {small, small, other, other, small, small},
+    };
+    for (const auto& run : runs) {
+        LoadedStage loaded;
+        LoadedStage wholeReset;
+        for (const StageBytes& stage : run) {
+            auto in = stageStreamOf(stage);
+            ASSERT_TRUE(loadStageValues(loaded.grid, in, true));
+            wholeReset.grid.clearedTail = {};
+            clearStageRegion(wholeReset.grid, 0);
+            auto again = stageStreamOf(stage);
+            ASSERT_TRUE(loadStageValues(wholeReset.grid, again, false));
+            expectSameRecords(loaded.grid, wholeReset.grid);
         }
     }
 }
