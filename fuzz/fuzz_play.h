@@ -14,7 +14,9 @@ struct Game;
 // The process's one game over the fuzz folder and its platform, both as
 // newly built, lent to one input's run. Both are put back as newly built
 // when the loan ends, within the run, so that the run frees what it
-// allocated (see ReusedGame::restore).
+// allocated. Every stage an input's run loads is the input's own bytes, so
+// only the records of that stage's shape are put back (see
+// ReusedGame::restoreAfterOneStage).
 class FuzzGame {
 public:
     FuzzGame();

@@ -75,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static ReusedGame reused(platform, fuzzFolder());
     loadSound(reused.game(), SoundEffect::Goal);
     expectUnscrambled(reused.game(), data, size);
-    reused.restore();
+    reused.restoreAfterOneStage();
     return 0;
 }

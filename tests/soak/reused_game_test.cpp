@@ -95,7 +95,11 @@ TEST(ReusedGame, PlaysEachCaseAsAFreshGameDoes)
         writeCase(soakCase, folder.path());
         const std::string again = playedOut(reused.game(), reusedPlatform, soakCase);
         reusedPlatform = HeadlessPlatform{};
-        reused.restore();
+        if (n % 2 == 0) {
+            reused.restore();
+        } else {
+            reused.restoreAfterOneStage();
+        }
 
         HeadlessPlatform platform;
         Game fresh(platform, folder.path());
@@ -130,22 +134,30 @@ TEST(ReusedGame, ARestoredPlayFreesWhatItAllocated)
 }
 
 // The records past the loaded grid hold whatever the last play left there,
-// and only the soak's own tail check reads them: they are reset all the same.
+// and only the soak's own tail check reads them: they are reset all the same,
+// by a restore of the whole grid and by one that trusts a play of one stage
+// to write no further than that stage's loads do.
 TEST(ReusedGame, EveryRecordIsAsBuiltAgain)
 {
-    TempFolder folder;
-    SoakRandom random(8);
-    HeadlessPlatform platform;
-    ReusedGame reused(platform, folder.path());
-    const SoakCase soakCase = randomCase(random);
-    writeCase(soakCase, folder.path());
-    playedOut(reused.game(), platform, soakCase);
-    reused.restore();
-
-    const Grid& again = reused.game().grid;
     const Grid built;
-    EXPECT_EQ(std::memcmp(again.cells.data(), built.cells.data(), built.cells.size() * sizeof(Cell)), 0);
-    EXPECT_EQ(again.stageTypes, built.stageTypes);
+    for (const auto restore : {&ReusedGame::restore, &ReusedGame::restoreAfterOneStage}) {
+        TempFolder folder;
+        SoakRandom random(8);
+        HeadlessPlatform platform;
+        ReusedGame reused(platform, folder.path());
+        for (int n = 0; n < 3; ++n) {
+            const SoakCase soakCase = randomCase(random);
+            writeCase(soakCase, folder.path());
+            playedOut(reused.game(), platform, soakCase);
+            (reused.*restore)();
+
+            const Grid& again = reused.game().grid;
+            EXPECT_EQ(std::memcmp(again.cells.data(), built.cells.data(), built.cells.size() * sizeof(Cell)), 0);
+            EXPECT_EQ(again.stageTypes, built.stageTypes);
+            EXPECT_EQ(again.clearedTail.dims, built.clearedTail.dims);
+            EXPECT_EQ(again.clearedTail.from, built.clearedTail.from);
+        }
+    }
 }
 
 }  // namespace

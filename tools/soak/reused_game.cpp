@@ -1,5 +1,8 @@
 #include "soak/reused_game.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 // `to` takes a copy of `from` in new storage: what it held is freed, not
@@ -10,10 +13,31 @@ void replace(T& to, const T& from)
     to = T(from);
 }
 
+// The grid's first `records` records and stage types, and all the rest of
+// it, copied into the storage it has, which is always as large. A field
+// added to Grid must be added here.
+void copyGrid(Grid& to, const Grid& from, int64_t records)
+{
+    const auto count = static_cast<std::ptrdiff_t>(records);
+    std::copy_n(from.cells.begin(), count, to.cells.begin());
+    std::copy_n(from.stageTypes.begin(), count, to.stageTypes.begin());
+    to.dims = from.dims;
+    to.stageStart = from.stageStart;
+    to.stageGoal = from.stageGoal;
+    to.movingMarks = from.movingMarks;
+    to.fallingMarks = from.fallingMarks;
+    to.columnOccupancy = from.columnOccupancy;
+    to.clearedTail = from.clearedTail;
+}
+
+// The records a load of a stage of these dimensions, or a play of it, can
+// write: its own and those of the region a later load clears.
+int64_t recordsWritten(const GridDims& dims) { return std::max(cellCount(dims), stageRegionEnd(dims)); }
+
 // Every field but the platform and the folder, which a game keeps for life.
-// The grid is copied into the storage it has, which is always as large; the
-// others are replaced. A field added to Game must be added here.
-void copyState(Game& to, const Game& from)
+// The grid is copied as far as `records`; the others are replaced. A field
+// added to Game must be added here.
+void copyState(Game& to, const Game& from, int64_t records)
 {
     replace(to.state, from.state);
     replace(to.settings, from.settings);
@@ -25,7 +49,7 @@ void copyState(Game& to, const Game& from)
     replace(to.stopGate, from.stopGate);
     replace(to.greenGate, from.greenGate);
     replace(to.fallGate, from.fallGate);
-    to.grid = from.grid;
+    copyGrid(to.grid, from.grid, records);
     replace(to.ball, from.ball);
     replace(to.candidateBall, from.candidateBall);
     replace(to.moveDir, from.moveDir);
@@ -64,7 +88,9 @@ ReusedGame::ReusedGame(Platform& platform, const std::filesystem::path& root)
 {
 }
 
-void ReusedGame::restore()
+void ReusedGame::restore() { copyState(game_, pristine_, kGridCapacity); }
+
+void ReusedGame::restoreAfterOneStage()
 {
-    copyState(game_, pristine_);
+    copyState(game_, pristine_, std::max(recordsWritten(pristine_.grid.dims), recordsWritten(game_.grid.dims)));
 }

@@ -26,6 +26,13 @@ public:
     // harness restores the game before its input's run ends.
     void restore();
 
+    // As restore(), for a game whose every load since the last restore read
+    // the same stage: the grid has had two shapes at most, the one it was
+    // built with and the one it has now. Only the records a load or a play
+    // of either shape can write are copied back, and a small stage's are a
+    // sliver of the 64,000.
+    void restoreAfterOneStage();
+
 private:
     HeadlessPlatform pristinePlatform_;
     Game pristine_;
