@@ -36,7 +36,7 @@ FuzzGame::FuzzGame() : platform(fuzzPlatform()), game(reusedGame().game()) {}
 FuzzGame::~FuzzGame()
 {
     platform = HeadlessPlatform{};
-    reusedGame().restore();
+    reusedGame().restoreAfterOneStage();
 }
 
 FuzzGame freshFuzzGame() { return {}; }
@@ -72,7 +72,11 @@ void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEv
     const int64_t ticks =
         std::min(std::clamp(kFuzzCellTicks / cells, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);
     const CaseOutcome outcome =
-        playChecked(game, platform, events, ticks, kTailBand, kFuzzCheckInterval, MotionTallying::Skipped);
+        playChecked(game, platform, events, ticks,
+                    {.tailKept = kTailBand,
+                     .checkInterval = kFuzzCheckInterval,
+                     .tallying = MotionTallying::Skipped,
+                     .endWhenSettled = true});
     if (outcome.violation) {
         std::fprintf(stderr, "broken invariant: %s\n", outcome.violation->c_str());
         std::abort();

@@ -16,6 +16,8 @@ struct Ball : Box {
 
     Ball() { halfSize = {2.0f, 2.0f, 2.0f}; }
 
+    friend bool operator==(const Ball&, const Ball&) = default;
+
     Vec3f& gridVertex() { return centre; }
     const Vec3f& gridVertex() const { return centre; }
 };

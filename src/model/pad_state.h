@@ -19,6 +19,8 @@ inline constexpr int kPadCameraSourceCount = 6;
 struct HeldCameraKey {
     PadKey key;
     int ticksToRepeat = 0;
+
+    friend bool operator==(const HeldCameraKey&, const HeldCameraKey&) = default;
 };
 
 // Up, down, left, right on the screen, as the d-pad and the left stick give
@@ -26,6 +28,8 @@ struct HeldCameraKey {
 struct HeldDirection {
     int direction = -1;
     PadKey key;
+
+    friend bool operator==(const HeldDirection&, const HeldDirection&) = default;
 };
 
 struct PadState {
@@ -34,4 +38,6 @@ struct PadState {
     std::array<HeldDirection, 4> dpad{};
     HeldDirection stick;
     std::array<HeldCameraKey, kPadCameraSourceCount> camera{};
+
+    friend bool operator==(const PadState&, const PadState&) = default;
 };

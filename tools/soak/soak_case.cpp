@@ -10,6 +10,7 @@
 #include "headless/headless_platform.h"
 #include "render/frame_state.h"
 #include "soak/script_text.h"
+#include "soak/settle_watch.h"
 #include "sim/sim_runner.h"
 
 namespace {
@@ -33,11 +34,12 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes)
 }  // namespace
 
 CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks,
-                        int64_t tailKept, int64_t checkInterval, MotionTallying tallying)
+                        const PlayChecks& checks)
 {
     CaseOutcome outcome;
     GridTail tail;
     bool tailStale = true;  // kept again before the next opened-stage tick
+    SettleWatch settle;
     auto next = events.begin();
     for (int64_t tick = 1; tick <= ticks; ++tick) {
         for (; next != events.end() && next->tick == tick; ++next) {
@@ -48,7 +50,7 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         if (!opened) {
             tailStale = true;
         } else if (tailStale) {
-            tail = keepTail(game.grid, tailKept);
+            tail = keepTail(game.grid, checks.tailKept);
             tailStale = false;
         }
         platform.advanceClock(kTickMs);
@@ -56,21 +58,31 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         advanceFrameState(game);
         platform.playedSounds.clear();
         platform.messages.clear();
-        if (tallying == MotionTallying::Counted) {
+        if (checks.tallying == MotionTallying::Counted) {
             tallyMotion(game, outcome.motion);
         }
         outcome.ticksRun = tick;
-        if (tick % checkInterval != 0 && tick != ticks) {
+        // A closed cycle ends the play, so each state in it is checked: the
+        // ticks after would have met them all.
+        const bool watched = settle.watching();
+        const bool intervalTick = tick % checks.checkInterval == 0;
+        const bool settled =
+            checks.endWhenSettled && next == events.end() && settle.cycleClosed(game, intervalTick);
+        const bool last = tick == ticks || settled;
+        if (!intervalTick && !last && !watched) {
             continue;
         }
 
         std::optional<std::string> found = findViolation(game);
         if (!found && opened) {
-            const bool whole = tick % kWholeTailInterval == 0 || tick == ticks;
+            const bool whole = tick % kWholeTailInterval == 0 || last;
             found = tailChange(game.grid, tail, whole ? kGridCapacity : kTailBand);
         }
         if (found) {
             outcome.violation = atTick(tick, std::move(found));
+            break;
+        }
+        if (settled) {
             break;
         }
     }

@@ -38,14 +38,26 @@ inline constexpr int64_t kTailBand = 512;
 // grid that counting takes every tick.
 enum class MotionTallying { Counted, Skipped };
 
+// How a play is checked, and whether it may end early.
+struct PlayChecks {
+    // The records past the grid compared while an opened stage plays.
+    int64_t tailKept = kGridCapacity;
+    // The world is checked after every checkInterval-th tick and after the
+    // last.
+    int64_t checkInterval = 1;
+    MotionTallying tallying = MotionTallying::Counted;
+    // Whether the play ends, as if at its last tick, once the world has
+    // come to rest after the last event and repeats itself (see
+    // SettleWatch): the ticks after would only go round the same states.
+    bool endWhenSettled = false;
+};
+
 // Plays ticks 1..ticks of a started game as the window would (the events of
-// a tick, the clock, the tick, one frame's state) and checks the world after
-// every checkInterval-th tick and after the last. The first tailKept records
-// past the grid are checked while an opened stage plays, since only then can
-// nothing but a reopening load a file.
+// a tick, the clock, the tick, one frame's state) and checks it as `checks`
+// says. The records past the grid are checked only while an opened stage
+// plays, since only then can nothing but a reopening load a file.
 CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events, int64_t ticks,
-                        int64_t tailKept = kGridCapacity, int64_t checkInterval = 1,
-                        MotionTallying tallying = MotionTallying::Counted);
+                        const PlayChecks& checks = {});
 
 // Lays the case out in the folder: the stage file and script.txt.
 void writeCase(const SoakCase& soakCase, const std::filesystem::path& folder);

@@ -1,0 +1,54 @@
+#include "soak/settle_watch.h"
+
+#include <cstddef>
+
+#include "model/game.h"
+#include "app/play_history.h"
+
+void captureTickState(TickState& state, const Game& game)
+{
+    const Grid& grid = game.grid;
+    state.dims = grid.dims;
+    state.cells.assign(grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(grid.dims)));
+    state.movingMarks = grid.movingMarks;
+    state.fallingMarks = grid.fallingMarks;
+    state.columnOccupancy = grid.columnOccupancy;
+    state.ball = game.ball;
+    state.candidateBall = game.candidateBall;
+    state.goalPosition = game.goalMarker.position;
+    state.state = game.state;
+    state.moveDir = game.moveDir;
+    state.moving = game.moving;
+    state.keyReleased = game.keyReleased;
+    state.jumpMode = game.jumpMode;
+    state.jumpState = game.jumpState;
+    state.pushBlocked = game.pushBlocked;
+    state.goalTimer = game.goalTimer;
+    state.pad = game.pad;
+    state.hintStatus = game.hint.status;
+    state.hintRequest = game.hint.request;
+    state.currentStage = game.currentStage;
+    state.endingCounter = game.endingCounter;
+    state.openedFileMode = game.openedFileMode;
+    state.waitEndMs = game.waitEndMs;
+}
+
+bool SettleWatch::cycleClosed(const Game& game, bool mayStart)
+{
+    if (watching_) {
+        captureTickState(now_, game);
+        if (now_ == start_) {
+            return true;
+        }
+        watching_ = ++ticksWatched_ < kLongestCycle;
+        if (watching_) {
+            return false;
+        }
+    }
+    if (mayStart && worldAtRest(game)) {
+        captureTickState(start_, game);
+        watching_ = true;
+        ticksWatched_ = 0;
+    }
+    return false;
+}
