@@ -45,3 +45,10 @@ void writeFuzzFile(const std::string& relative, const uint8_t* data, size_t size
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
+
+void linkFuzzFile(const std::string& relative, const std::string& alias)
+{
+    const std::filesystem::path link = folder.path() / alias;
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_hard_link(folder.path() / relative, link);
+}

@@ -12,13 +12,22 @@
 #include "soak/input_alphabet.h"
 #include "headless/headless_platform.h"
 
+// The title, the one listed stage and the ending are the file opened from
+// the menu under other names, so that an input writes one file.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    writeFuzzFile(kCaseStageFile, nullptr, 0);
+    for (const char* alias : {"SYS/tit", "SYS/tha", "STAGE/a.dat"}) {
+        linkFuzzFile(kCaseStageFile, alias);
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::span<const uint8_t> input(data, size);
     const size_t stageLength = stageFileLength(input);
-    for (const char* file : {"SYS/tit", "SYS/tha", "STAGE/a.dat", kCaseStageFile}) {
-        writeFuzzFile(file, data, stageLength);
-    }
+    writeFuzzFile(kCaseStageFile, data, stageLength);
     const auto [platform, game] = freshFuzzGame();
     initGame(game);
     std::vector<SimEvent> events{{1, SimEventKind::KeyDown, kKeyEnter, {}}};
