@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "sound/sound_container.h"
+
 namespace {
 
 constexpr int kSampleRate = 44100;
@@ -51,6 +53,10 @@ bool SdlAudio::loadChunk(SoundEffect effect, const uint8_t* bytes, size_t length
     Mix_Chunk*& slot = chunk(effect);
     if (slot != nullptr) {
         Mix_FreeChunk(slot);
+        slot = nullptr;
+    }
+    if (!knownSoundContainer(bytes, length)) {
+        return false;
     }
     // The stream is closed here rather than by the mixer: asked to close it,
     // the mixer leaves it open when the data is shorter than 12 bytes.
