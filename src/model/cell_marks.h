@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // One bit per cell record, for the records a block phase may have to step.
@@ -19,6 +20,10 @@ public:
     void clear(int64_t index) { words_[word(index)] &= ~bit(index); }
     bool test(int64_t index) const { return (words_[word(index)] & bit(index)) != 0; }
     void setAll() { words_.assign(words_.size(), ~uint64_t{0}); }
+    // The words that hold the marks below `end`, with any past it in the
+    // last of them.
+    std::span<const uint64_t> wordsBelow(int64_t end) const { return {words_.data(), word(end + 63)}; }
+
     // Clears the marks below `end`, and any past it in the same 64-bit word.
     void clearBelow(int64_t end) { std::fill_n(words_.begin(), word(end + 63), 0); }
 
@@ -58,8 +63,6 @@ public:
         const int64_t index = static_cast<int64_t>(w) * 64 + 63 - std::countl_zero(bits);
         return index >= begin ? index : begin - 1;
     }
-
-    friend bool operator==(const CellMarks&, const CellMarks&) = default;
 
 private:
     static size_t word(int64_t index) { return static_cast<size_t>(index) / 64; }

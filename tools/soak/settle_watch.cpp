@@ -8,11 +8,16 @@
 void captureTickState(TickState& state, const Game& game)
 {
     const Grid& grid = game.grid;
+    const int64_t count = cellCount(grid.dims);
+    const auto keep = [count](std::vector<uint64_t>& words, const CellMarks& marks) {
+        const std::span<const uint64_t> used = marks.wordsBelow(count);
+        words.assign(used.begin(), used.end());
+    };
     state.dims = grid.dims;
-    state.cells.assign(grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(grid.dims)));
-    state.movingMarks = grid.movingMarks;
-    state.fallingMarks = grid.fallingMarks;
-    state.columnOccupancy = grid.columnOccupancy;
+    state.cells.assign(grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(count));
+    keep(state.movingMarks, grid.movingMarks);
+    keep(state.fallingMarks, grid.fallingMarks);
+    keep(state.columnOccupancy, grid.columnOccupancy);
     state.ball = game.ball;
     state.candidateBall = game.candidateBall;
     state.goalPosition = game.goalMarker.position;

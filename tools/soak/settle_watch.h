@@ -6,7 +6,6 @@
 
 #include "model/ball.h"
 #include "model/cell.h"
-#include "model/cell_marks.h"
 #include "model/game_state.h"
 #include "model/grid.h"
 #include "model/hint.h"
@@ -21,10 +20,11 @@ struct Game;
 // no input that bring it back to what it was repeat themselves for good.
 struct TickState {
     GridDims dims;
-    std::vector<Cell> cells;  // the grid's own
-    CellMarks movingMarks{0};
-    CellMarks fallingMarks{0};
-    CellMarks columnOccupancy{0};
+    // The grid's own records, and the words of its marks.
+    std::vector<Cell> cells;
+    std::vector<uint64_t> movingMarks;
+    std::vector<uint64_t> fallingMarks;
+    std::vector<uint64_t> columnOccupancy;
     Ball ball;
     Ball candidateBall;
     Vec3f goalPosition;
