@@ -38,16 +38,18 @@ void captureTickState(TickState& state, const Game& game)
     state.waitEndMs = game.waitEndMs;
 }
 
-bool SettleWatch::cycleClosed(const Game& game, bool mayStart)
+int SettleWatch::closedCycle(const Game& game, bool mayStart)
 {
     if (watching_) {
         captureTickState(now_, game);
+        ++ticksWatched_;
         if (now_ == start_) {
-            return true;
+            watching_ = false;
+            return ticksWatched_;
         }
-        watching_ = ++ticksWatched_ < kLongestCycle;
+        watching_ = ticksWatched_ < kLongestCycle;
         if (watching_) {
-            return false;
+            return 0;
         }
     }
     if (mayStart && worldAtRest(game)) {
@@ -55,5 +57,5 @@ bool SettleWatch::cycleClosed(const Game& game, bool mayStart)
         watching_ = true;
         ticksWatched_ = 0;
     }
-    return false;
+    return 0;
 }

@@ -59,14 +59,11 @@ class SettleWatch {
 public:
     static constexpr int kLongestCycle = 4;
 
-    // Called after each tick once no event is left: whether the game is back
-    // in the state of the tick the watch started at. A watch that finds no
-    // cycle ends, and a new one starts only on a tick that may start one.
-    bool cycleClosed(const Game& game, bool mayStart);
-
-    // Whether the coming tick's state will be compared, and so belongs to
-    // the cycle if one closes.
-    bool watching() const { return watching_; }
+    // Called after each tick once no event is left: the cycle's length in
+    // ticks when the game is back in the state of the tick the watch started
+    // at, else 0. A watch that finds no cycle ends, and a new one starts only
+    // on a tick that may start one.
+    int closedCycle(const Game& game, bool mayStart);
 
 private:
     bool watching_ = false;

@@ -1,5 +1,6 @@
 #include "soak/soak_case.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "model/game.h"
@@ -40,8 +41,10 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
     GridTail tail;
     bool tailStale = true;  // kept again before the next opened-stage tick
     SettleWatch settle;
+    int64_t lastTick = ticks;
+    bool settled = false;  // every tick from here on is checked, up to lastTick
     auto next = events.begin();
-    for (int64_t tick = 1; tick <= ticks; ++tick) {
+    for (int64_t tick = 1; tick <= lastTick; ++tick) {
         for (; next != events.end() && next->tick == tick; ++next) {
             deliverSimEvent(game, platform, *next);
             tailStale = tailStale || next->kind == SimEventKind::Open;
@@ -62,14 +65,17 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
             tallyMotion(game, outcome.motion);
         }
         outcome.ticksRun = tick;
-        // A closed cycle ends the play, so each state in it is checked: the
-        // ticks after would have met them all.
-        const bool watched = settle.watching();
         const bool intervalTick = tick % checks.checkInterval == 0;
-        const bool settled =
-            checks.endWhenSettled && next == events.end() && settle.cycleClosed(game, intervalTick);
-        const bool last = tick == ticks || settled;
-        if (!intervalTick && !last && !watched) {
+        if (checks.endWhenSettled && !settled && next == events.end()) {
+            // Once round the cycle more, checking each of its states: the
+            // ticks left out would have met them all.
+            if (const int cycle = settle.closedCycle(game, intervalTick); cycle > 0) {
+                settled = true;
+                lastTick = std::min(ticks, tick + cycle);
+            }
+        }
+        const bool last = tick == lastTick;
+        if (!intervalTick && !last && !settled) {
             continue;
         }
 
@@ -80,9 +86,6 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
         }
         if (found) {
             outcome.violation = atTick(tick, std::move(found));
-            break;
-        }
-        if (settled) {
             break;
         }
     }
