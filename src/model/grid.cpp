@@ -17,10 +17,7 @@ int32_t axisCell(float c, int32_t n)
     return (k < 0 || k >= n) ? -1 : k;
 }
 
-int64_t columnStart(const Grid& grid, int32_t ix, int32_t iy)
-{
-    return (ix + static_cast<int64_t>(grid.dims.dimX) * iy) * grid.dims.dimZ;
-}
+int64_t columnStart(const Grid& grid, int32_t ix, int32_t iy) { return occupancyBitAt(grid.dims, ix, iy, 0); }
 
 // Writes a record's occupied and, for a record of the grid, its bit.
 void setOccupied(Grid& grid, int64_t index, int32_t occupied)

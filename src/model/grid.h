@@ -87,9 +87,10 @@ inline int64_t occupancyBit(const GridDims& dims, int64_t index)
     return (index % layerSize) * dims.dimZ + index / layerSize;
 }
 
-inline bool occupancyBitSet(const Grid& grid, int64_t index)
+// The same bit from the record's coordinates, without a division.
+inline int64_t occupancyBitAt(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz)
 {
-    return grid.columnOccupancy.test(occupancyBit(grid.dims, index));
+    return (ix + static_cast<int64_t>(dims.dimX) * iy) * dims.dimZ + iz;
 }
 
 // In column (ix, iy) of the grid: the first layer from `from` on toward the

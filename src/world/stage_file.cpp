@@ -1,6 +1,7 @@
 #include "world/stage_file.h"
 
 #include <sstream>
+#include <vector>
 
 #include "files/regular_file.h"
 
@@ -81,9 +82,14 @@ void readStage(Grid& grid, const StageHeader& header, std::istream& in)
     initGrid(grid, header.dims.dimX, header.dims.dimY, header.dims.dimZ);
     grid.stageStart = header.start;
     grid.stageGoal = header.goal;
-    const int64_t count = cellCount(grid.dims);
-    for (int64_t n = 0; n < count; ++n) {
-        grid.stageTypes[static_cast<size_t>(n)] = readStageByte(in);
+    // The cells in one read rather than a call a byte; those a short file
+    // lacks read as past its end, -1.
+    const auto count = static_cast<size_t>(cellCount(grid.dims));
+    std::vector<char> bytes(count);
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    const auto got = static_cast<size_t>(in.gcount());
+    for (size_t n = 0; n < count; ++n) {
+        grid.stageTypes[n] = n < got ? static_cast<unsigned char>(bytes[n]) : -1;
     }
 }
 

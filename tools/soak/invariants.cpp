@@ -142,9 +142,16 @@ CellFault centreFault(const Cell& cell)
 // The bits the block phases read instead of the records: the column
 // occupancy must say exactly what the record says, and a record that moves
 // must carry its phase's mark, or that phase would pass it by.
+// Read by the record's coordinates, which cellFault has found to be its
+// index's.
+bool occupancyBitSet(const Grid& grid, const Cell& cell)
+{
+    return grid.columnOccupancy.test(occupancyBitAt(grid.dims, cell.ix, cell.iy, cell.iz));
+}
+
 CellFault bitsFault(const Grid& grid, const Cell& cell, int64_t index)
 {
-    if (occupancyBitSet(grid, index) != (cell.occupied == 1)) {
+    if (occupancyBitSet(grid, cell) != (cell.occupied == 1)) {
         return CellFault::OccupancyBit;
     }
     const bool steppedByBlockPass = cell.occupied != 0 && (cell.elevator != 0 || cell.slideDir > 0);
@@ -172,7 +179,7 @@ CellFault cellFault(const Grid& grid, const Cell& cell, int64_t index)
     return fault;
 }
 
-std::string describe(CellFault fault, const Grid& grid, const Cell& cell, int64_t index)
+std::string describe(CellFault fault, const Grid& grid, const Cell& cell)
 {
     switch (fault) {
     case CellFault::None:
@@ -195,7 +202,7 @@ std::string describe(CellFault fault, const Grid& grid, const Cell& cell, int64_
         return *violation("centre (", cell.centre.x, ", ", cell.centre.y, ", ", cell.centre.z,
                           ") more than a cell from its grid position");
     case CellFault::OccupancyBit:
-        return *violation("occupancy bit ", occupancyBitSet(grid, index), " disagrees with occupied ", cell.occupied);
+        return *violation("occupancy bit ", occupancyBitSet(grid, cell), " disagrees with occupied ", cell.occupied);
     case CellFault::UnmarkedMover:
         return "moves but is not marked for the block pass";
     case CellFault::UnmarkedFaller:
@@ -211,7 +218,7 @@ std::optional<std::string> badCell(const Grid& grid)
         const Cell& cell = grid.cells[static_cast<size_t>(index)];
         if (const CellFault fault = cellFault(grid, cell, index); fault != CellFault::None) {
             return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz,
-                             "): ", describe(fault, grid, cell, index));
+                             "): ", describe(fault, grid, cell));
         }
     }
     return std::nullopt;

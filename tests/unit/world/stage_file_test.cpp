@@ -95,6 +95,14 @@ TEST(StageFile, ReadsMissingTypeBytesAsMinusOneAndLeavesThoseCellsEmpty)
     EXPECT_EQ(s.grid.cells[3].occupied, 0);
 }
 
+TEST(StageFile, ReadsTypeBytesPast127AsTheirUnsignedValues)
+{
+    LoadedStage s;
+    ASSERT_TRUE(s.load(stageStreamOf({1, 1, 2, 0, 0, 0, 0, 0, 0, 200, 255})));
+    EXPECT_EQ(s.grid.stageTypes[0], 200);
+    EXPECT_EQ(s.grid.stageTypes[1], 255);
+}
+
 TEST(StageFile, AcceptsAStartOutsideTheGrid)
 {
     LoadedStage s;
