@@ -1,5 +1,7 @@
 #include "platform/sdl_audio.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -11,10 +13,25 @@ constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;
 
+// Six minutes of sound at the mixer's rate and format: no effect comes near
+// it. A damaged file that claims a rate of a few hertz would otherwise have
+// the mixer ask for gigabytes to convert it; refused, the effect stays silent.
+constexpr size_t kLargestAllocation = size_t{64} << 20;
+
+void* cappedMalloc(size_t size) { return size > kLargestAllocation ? nullptr : std::malloc(size); }
+
+void* cappedCalloc(size_t count, size_t size)
+{
+    return size != 0 && count > kLargestAllocation / size ? nullptr : std::calloc(count, size);
+}
+
+void* cappedRealloc(void* block, size_t size) { return size > kLargestAllocation ? nullptr : std::realloc(block, size); }
+
 }  // namespace
 
 SdlAudio::SdlAudio()
 {
+    SDL_SetMemoryFunctions(cappedMalloc, cappedCalloc, cappedRealloc, std::free);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     started_ = SDL_Init(SDL_INIT_AUDIO) == 0;
 }

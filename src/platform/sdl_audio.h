@@ -10,7 +10,8 @@ struct Mix_Chunk;
 
 // The audio device and the ten decoded effects. Only SDL's audio subsystem
 // is started, and without SDL's signal handlers, so that the game still
-// stops on a termination signal.
+// stops on a termination signal. SDL allocates through the game's own
+// functions, which refuse any single block past 64 MB.
 class SdlAudio {
 public:
     SdlAudio();
