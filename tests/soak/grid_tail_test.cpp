@@ -18,6 +18,17 @@ TEST(GridTail, PlayLeavesTheRecordsPastTheGridAsTheLoadLeftThem)
     EXPECT_EQ(tailChange(scenario.game.grid, tail, kGridCapacity), std::nullopt);
 }
 
+// 40x40x40 takes every record: nothing lies past the grid to compare.
+TEST(GridTail, AGridOfEveryRecordHasNoTailToChange)
+{
+    Grid grid;
+    initGrid(grid, 40, 40, 40);
+    const GridTail tail = keepTail(grid);
+    EXPECT_EQ(tail.first, kGridCapacity);
+    EXPECT_TRUE(tail.cells.empty());
+    EXPECT_EQ(tailChange(grid, tail, kGridCapacity), std::nullopt);
+}
+
 TEST(GridTail, AWriteIsFoundAtItsRecordWithinTheReachLookedAt)
 {
     struct Write {

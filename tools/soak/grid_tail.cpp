@@ -18,6 +18,9 @@ GridTail keepTail(const Grid& grid, int64_t reach)
 std::optional<std::string> tailChange(const Grid& grid, const GridTail& tail, int64_t reach)
 {
     const auto length = static_cast<size_t>(std::min<int64_t>(reach, static_cast<int64_t>(tail.cells.size())));
+    if (length == 0) {  // a grid of every record has nothing past it, and memcmp may not see a null
+        return std::nullopt;
+    }
     const Cell* now = grid.cells.data() + tail.first;
     if (std::memcmp(now, tail.cells.data(), length * sizeof(Cell)) == 0) {
         return std::nullopt;
