@@ -22,10 +22,10 @@ public:
     void setAll() { words_.assign(words_.size(), ~uint64_t{0}); }
     // The words that hold the marks below `end`, with any past it in the
     // last of them.
-    std::span<const uint64_t> wordsBelow(int64_t end) const { return {words_.data(), word(end + 63)}; }
+    std::span<const uint64_t> wordsBelow(int64_t end) const { return {words_.data(), wordsFor(end)}; }
 
     // Clears the marks below `end`, and any past it in the same 64-bit word.
-    void clearBelow(int64_t end) { std::fill_n(words_.begin(), word(end + 63), 0); }
+    void clearBelow(int64_t end) { std::fill_n(words_.begin(), wordsFor(end), 0); }
 
     // The first marked index in [from, end), or end. Marks set ahead of the
     // caller's position while it walks are found on the way.
@@ -66,6 +66,7 @@ public:
 
 private:
     static size_t word(int64_t index) { return static_cast<size_t>(index) / 64; }
+    static size_t wordsFor(int64_t end) { return word(end + 63); }
     static uint64_t bit(int64_t index) { return uint64_t{1} << (index & 63); }
 
     std::vector<uint64_t> words_;

@@ -9,6 +9,7 @@
 #include "platform/sdl_audio.h"
 #include "sfx/keeping_platform.h"
 #include "sfx/loaded_effects.h"
+#include "sfx/wav_writer.h"
 
 namespace {
 
@@ -51,43 +52,14 @@ TEST(MixerDecode, TheMixerDecodesEveryEffectWholly)
     }
 }
 
-void putLittle(std::vector<uint8_t>& bytes, uint32_t value, int length)
-{
-    for (int i = 0; i < length; ++i) {
-        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-}
-
-// 16-bit mono PCM at a rate of one frame a second, with 4 KB of frames: at
-// the mixer's 44100 Hz stereo they would take some 360 MB.
-std::vector<uint8_t> oneHertzWave()
-{
-    constexpr uint32_t kDataBytes = 4096;
-    std::vector<uint8_t> bytes;
-    const auto tag = [&bytes](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
-    tag("RIFF");
-    putLittle(bytes, 36 + kDataBytes, 4);
-    tag("WAVE");
-    tag("fmt ");
-    putLittle(bytes, 16, 4);
-    putLittle(bytes, 1, 2);  // PCM
-    putLittle(bytes, 1, 2);  // mono
-    putLittle(bytes, 1, 4);  // frames a second
-    putLittle(bytes, 2, 4);  // bytes a second
-    putLittle(bytes, 2, 2);  // bytes a frame
-    putLittle(bytes, 16, 2);
-    tag("data");
-    putLittle(bytes, kDataBytes, 4);
-    bytes.resize(bytes.size() + kDataBytes, 0x40);
-    return bytes;
-}
-
 TEST(MixerDecode, AFileThatWouldTakeHundredsOfMegabytesStaysSilent)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SdlAudio audio;
     ASSERT_TRUE(audio.open()) << Mix_GetError();
-    const std::vector<uint8_t> wave = oneHertzWave();
+    // 16-bit mono at one frame a second: at the mixer's 44100 Hz stereo its
+    // 4 KB of frames would take some 360 MB.
+    const std::vector<uint8_t> wave = encodeWav(std::vector<int16_t>(2048, 0x4040), 1);
     EXPECT_FALSE(audio.loadChunk(SoundEffect::Goal, wave.data(), wave.size()));
 }
 
