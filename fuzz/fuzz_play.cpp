@@ -76,7 +76,8 @@ void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEv
                     {.tailKept = kTailBand,
                      .checkInterval = kFuzzCheckInterval,
                      .tallying = MotionTallying::Skipped,
-                     .endWhenSettled = true});
+                     .endWhenSettled = true,
+                     .mostStageBuilds = kFuzzStageBuilds});
     if (outcome.violation) {
         std::fprintf(stderr, "broken invariant: %s\n", outcome.violation->c_str());
         std::abort();

@@ -37,6 +37,10 @@ inline constexpr int64_t kFuzzTicks = 300;
 inline constexpr int64_t kFuzzSettleTicks = 100;
 inline constexpr int64_t kFuzzCellTicks = 1'000'000;
 inline constexpr int64_t kFewestFuzzTicks = 20;
+// A play also ends at its kFuzzStageBuilds-th stage build: a ball that
+// keeps leaving the world starts the same stage over on every fall, as often
+// as every tick, and each start costs a whole load.
+inline constexpr int kFuzzStageBuilds = 30;
 // The world is checked after every kFuzzCheckInterval-th tick and after the
 // last: a broken world stays broken, and checking it every tick would cost
 // more than the play.

@@ -43,6 +43,7 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
     SettleWatch settle;
     int64_t lastTick = ticks;
     bool settled = false;  // every tick from here on is checked, up to lastTick
+    const int buildsBefore = game.stageLoads;
     auto next = events.begin();
     for (int64_t tick = 1; tick <= lastTick; ++tick) {
         for (; next != events.end() && next->tick == tick; ++next) {
@@ -73,6 +74,9 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
                 settled = true;
                 lastTick = std::min(ticks, tick + cycle);
             }
+        }
+        if (game.stageLoads - buildsBefore >= checks.mostStageBuilds) {
+            lastTick = tick;
         }
         const bool last = tick == lastTick;
         if (!intervalTick && !last && !settled) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ struct PlayChecks {
     // come to rest after the last event and repeats itself (see
     // SettleWatch): the ticks after would only go round the same states.
     bool endWhenSettled = false;
+    // The play also ends once it has built this many stages, titles or
+    // endings: every build starts its stage over from the file.
+    int mostStageBuilds = std::numeric_limits<int>::max();
 };
 
 // Plays ticks 1..ticks of a started game as the window would (the events of
