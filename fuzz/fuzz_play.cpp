@@ -29,6 +29,12 @@ ReusedGame& reusedGame()
     return reused;
 }
 
+int64_t elevatorCount(const Grid& grid)
+{
+    const auto cells = grid.cells.begin();
+    return std::count_if(cells, cells + cellCount(grid.dims), [](const Cell& cell) { return cell.elevator != 0; });
+}
+
 }  // namespace
 
 FuzzGame::FuzzGame() : platform(fuzzPlatform()), game(reusedGame().game()) {}
@@ -67,10 +73,10 @@ std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes)
 
 void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events)
 {
-    const int64_t cells = std::max<int64_t>(1, cellCount(game.grid.dims));
+    const int64_t tickCost = std::max<int64_t>(1, cellCount(game.grid.dims) + kElevatorCells * elevatorCount(game.grid));
     const int64_t lastEvent = events.empty() ? 0 : events.back().tick;
     const int64_t ticks =
-        std::min(std::clamp(kFuzzCellTicks / cells, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);
+        std::min(std::clamp(kFuzzCellTicks / tickCost, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);
     const CaseOutcome outcome =
         playChecked(game, platform, events, ticks,
                     {.tailKept = kTailBand,

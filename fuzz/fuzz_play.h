@@ -31,11 +31,14 @@ FuzzGame freshFuzzGame();
 
 // How long a fuzz input plays: until kFuzzSettleTicks after its last event,
 // time for what the event set going to come to rest, and at most kFuzzTicks
-// on a small grid, fewer on a large one, whose empty cells cost time without
-// adding anything new.
+// on a small grid, fewer on a large one or one crowded with elevators, whose
+// ticks cost more without adding anything new: kFuzzCellTicks ticks of a
+// cell each, where an elevator, stepped on every tick, costs as much as
+// kElevatorCells cells.
 inline constexpr int64_t kFuzzTicks = 300;
 inline constexpr int64_t kFuzzSettleTicks = 100;
 inline constexpr int64_t kFuzzCellTicks = 1'000'000;
+inline constexpr int64_t kElevatorCells = 12;
 inline constexpr int64_t kFewestFuzzTicks = 20;
 // A play also ends at its kFuzzStageBuilds-th stage build: a ball that
 // keeps leaving the world starts the same stage over on every fall, as often
