@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "model/game.h"
@@ -75,6 +76,31 @@ TEST(SoakCase, TheReplayEndsInTheSameWorldAsTheSoak)
               std::string::npos)
         << line;
     EXPECT_NE(line.find(cellsJson(game.grid)), std::string::npos);
+}
+
+// A ball that starts outside the world restarts its stage on every tick.
+TEST(SoakCase, APlayWithABuildLimitEndsAtTheBuildThatReachesIt)
+{
+    const std::vector<uint8_t> startsOutside = {1, 1, 1, 60, 0, 0, 0, 0, 0, 1};
+    const SimEvent open{1, SimEventKind::Open, 0, kCaseStageFile};
+    for (const int limit : {2, 5, std::numeric_limits<int>::max()}) {
+        TempFolder folder;
+        writeCase({startsOutside, {open}, 300}, folder.path());
+        HeadlessPlatform platform;
+        Game game(platform, folder.path());
+        initGame(game);
+        const int buildsBefore = game.stageLoads;
+        const CaseOutcome outcome = playChecked(game, platform, {open}, 300, {.mostStageBuilds = limit});
+        EXPECT_EQ(outcome.violation, std::nullopt);
+        const int builds = game.stageLoads - buildsBefore;
+        if (limit == std::numeric_limits<int>::max()) {
+            EXPECT_EQ(outcome.ticksRun, 300);
+            EXPECT_GT(builds, 300);
+        } else {
+            EXPECT_EQ(builds, limit);
+            EXPECT_EQ(outcome.ticksRun, limit - 1) << "the open and the first tick each build the stage";
+        }
+    }
 }
 
 TEST(SoakCase, TheReplayCommandNamesTheFolderTheScriptAndTheTicks)
