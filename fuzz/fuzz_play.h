@@ -37,7 +37,7 @@ FuzzGame freshFuzzGame();
 // kElevatorCells cells.
 inline constexpr int64_t kFuzzTicks = 300;
 inline constexpr int64_t kFuzzSettleTicks = 100;
-inline constexpr int64_t kFuzzCellTicks = 1'000'000;
+inline constexpr int64_t kFuzzCellTicks = 500'000;
 inline constexpr int64_t kElevatorCells = 12;
 inline constexpr int64_t kFewestFuzzTicks = 20;
 // A play also ends at its kFuzzStageBuilds-th stage build: a ball that

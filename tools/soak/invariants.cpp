@@ -97,11 +97,17 @@ enum class CellFault {
     UnmarkedFaller,
 };
 
-// The coordinates a record must hold to be the cell of its index.
-bool coordinatesMatch(const Cell& cell, const GridDims& dims, int64_t index)
+// A record's index and the coordinates of the cell it stands for.
+struct CellPlace {
+    int64_t index = 0;
+    int32_t ix = 0;
+    int32_t iy = 0;
+    int32_t iz = 0;
+};
+
+bool coordinatesMatch(const Cell& cell, const CellPlace& place)
 {
-    return cellIndex(dims, cell.ix, cell.iy, cell.iz) == index && within(cell.ix, 0, dims.dimX - 1) &&
-           within(cell.iy, 0, dims.dimY - 1) && within(cell.iz, 0, dims.dimZ - 1);
+    return cell.ix == place.ix && cell.iy == place.iy && cell.iz == place.iz;
 }
 
 CellFault fieldFault(const Cell& cell)
@@ -164,9 +170,9 @@ CellFault bitsFault(const Grid& grid, const Cell& cell, int64_t index)
     return CellFault::None;
 }
 
-CellFault cellFault(const Grid& grid, const Cell& cell, int64_t index)
+CellFault cellFault(const Grid& grid, const Cell& cell, const CellPlace& place)
 {
-    if (!coordinatesMatch(cell, grid.dims, index)) {
+    if (!coordinatesMatch(cell, place)) {
         return CellFault::Coordinates;
     }
     CellFault fault = fieldFault(cell);
@@ -174,7 +180,7 @@ CellFault cellFault(const Grid& grid, const Cell& cell, int64_t index)
         fault = centreFault(cell);
     }
     if (fault == CellFault::None) {
-        fault = bitsFault(grid, cell, index);
+        fault = bitsFault(grid, cell, place.index);
     }
     return fault;
 }
@@ -213,12 +219,17 @@ std::string describe(CellFault fault, const Grid& grid, const Cell& cell)
 
 std::optional<std::string> badCell(const Grid& grid)
 {
-    const int64_t count = cellCount(grid.dims);
-    for (int64_t index = 0; index < count; ++index) {
-        const Cell& cell = grid.cells[static_cast<size_t>(index)];
-        if (const CellFault fault = cellFault(grid, cell, index); fault != CellFault::None) {
-            return violation("cell ", index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz,
-                             "): ", describe(fault, grid, cell));
+    const GridDims& dims = grid.dims;
+    CellPlace place;
+    for (place.iz = 0; place.iz < dims.dimZ; ++place.iz) {
+        for (place.iy = 0; place.iy < dims.dimY; ++place.iy) {
+            for (place.ix = 0; place.ix < dims.dimX; ++place.ix, ++place.index) {
+                const Cell& cell = grid.cells[static_cast<size_t>(place.index)];
+                if (const CellFault fault = cellFault(grid, cell, place); fault != CellFault::None) {
+                    return violation("cell ", place.index, " (", cell.ix, ", ", cell.iy, ", ", cell.iz,
+                                     "): ", describe(fault, grid, cell));
+                }
+            }
         }
     }
     return std::nullopt;
