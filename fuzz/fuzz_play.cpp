@@ -73,7 +73,8 @@ std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes)
 
 void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEvent>& events)
 {
-    const int64_t tickCost = std::max<int64_t>(1, cellCount(game.grid.dims) + kElevatorCells * elevatorCount(game.grid));
+    const Grid& grid = game.grid;
+    const int64_t tickCost = std::max<int64_t>(1, cellCount(grid.dims) + kElevatorCells * elevatorCount(grid));
     const int64_t lastEvent = events.empty() ? 0 : events.back().tick;
     const int64_t ticks =
         std::min(std::clamp(kFuzzCellTicks / tickCost, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);

@@ -217,6 +217,8 @@ std::string describe(CellFault fault, const Grid& grid, const Cell& cell)
     return {};
 }
 
+// The records in index order, so that each one's place is counted rather
+// than computed.
 std::optional<std::string> badCell(const Grid& grid)
 {
     const GridDims& dims = grid.dims;
