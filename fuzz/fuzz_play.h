@@ -30,12 +30,14 @@ public:
 FuzzGame freshFuzzGame();
 
 // How long a fuzz input plays: until kFuzzSettleTicks after its last event,
-// time for what the event set going to come to rest, and at most kFuzzTicks
-// on a small grid, fewer on a large one or one crowded with elevators, whose
-// ticks cost more without adding anything new: kFuzzCellTicks ticks of a
-// cell each, where an elevator, stepped on every tick, costs as much as
-// kElevatorCells cells.
-inline constexpr int64_t kFuzzTicks = 300;
+// time for what the event set going to come to rest, and at most kFuzzTicks,
+// two seconds: some 25 keys and the second after the last, in which an
+// elevator or a falling block crosses 11 cells. Long plays are the soak's;
+// the fuzzer's worth is the variety of stages and keys it tries. Fewer ticks
+// on a large grid or one crowded with elevators, whose ticks cost more
+// without adding anything new: kFuzzCellTicks ticks of a cell each, where an
+// elevator, stepped on every tick, costs as much as kElevatorCells cells.
+inline constexpr int64_t kFuzzTicks = 200;
 inline constexpr int64_t kFuzzSettleTicks = 100;
 inline constexpr int64_t kFuzzCellTicks = 500'000;
 inline constexpr int64_t kElevatorCells = 12;
