@@ -78,28 +78,37 @@ TEST(SoakCase, TheReplayEndsInTheSameWorldAsTheSoak)
     EXPECT_NE(line.find(cellsJson(game.grid)), std::string::npos);
 }
 
-// A ball that starts outside the world restarts its stage on every tick.
+// A ball that starts outside the world restarts its stage on every tick:
+// the open and the first tick each build it, then every tick once more.
 TEST(SoakCase, APlayWithABuildLimitEndsAtTheBuildThatReachesIt)
 {
     const std::vector<uint8_t> startsOutside = {1, 1, 1, 60, 0, 0, 0, 0, 0, 1};
     const SimEvent open{1, SimEventKind::Open, 0, kCaseStageFile};
-    for (const int limit : {2, 5, std::numeric_limits<int>::max()}) {
+    constexpr int kUnlimited = std::numeric_limits<int>::max();
+    const struct {
+        int limit;
+        int64_t ticksRun;
+        int fewestBuilds;
+        int mostBuilds;
+    } cases[] = {
+        {2, 1, 2, 2},
+        {5, 4, 5, 5},
+        {kUnlimited, 300, 301, kUnlimited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
         TempFolder folder;
         writeCase({startsOutside, {open}, 300}, folder.path());
         HeadlessPlatform platform;
         Game game(platform, folder.path());
         initGame(game);
         const int buildsBefore = game.stageLoads;
-        const CaseOutcome outcome = playChecked(game, platform, {open}, 300, {.mostStageBuilds = limit});
+        const CaseOutcome outcome = playChecked(game, platform, {open}, 300, {.mostStageBuilds = c.limit});
         EXPECT_EQ(outcome.violation, std::nullopt);
+        EXPECT_EQ(outcome.ticksRun, c.ticksRun);
         const int builds = game.stageLoads - buildsBefore;
-        if (limit == std::numeric_limits<int>::max()) {
-            EXPECT_EQ(outcome.ticksRun, 300);
-            EXPECT_GT(builds, 300);
-        } else {
-            EXPECT_EQ(builds, limit);
-            EXPECT_EQ(outcome.ticksRun, limit - 1) << "the open and the first tick each build the stage";
-        }
+        EXPECT_GE(builds, c.fewestBuilds);
+        EXPECT_LE(builds, c.mostBuilds);
     }
 }
 
