@@ -5,7 +5,7 @@
 
 #include "app/game_loop.h"
 #include "soak/random_events.h"
-#include "render/frame_state.h"
+#include "headless/headless_tick.h"
 #include "sim/sim_runner.h"
 #include "soak/stage_collection.h"
 #include "world/stage_file.h"
@@ -52,9 +52,7 @@ void RandomPlay::tick(BenchGame& bench)
     for (; next_ < events_.size() && events_[next_].tick == tick_; ++next_) {
         deliverSimEvent(bench.game, bench.platform, events_[next_]);
     }
-    bench.platform.advanceClock(kTickMs);
-    onTimer(bench.game);
-    advanceFrameState(bench.game);
+    playHeadlessTick(bench.game, bench.platform);
     bench.platform.playedSounds.clear();
     bench.platform.messages.clear();
 }

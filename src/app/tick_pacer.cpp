@@ -1,5 +1,7 @@
 #include "app/tick_pacer.h"
 
+#include "app/game_loop.h"
+
 int TickPacer::ticksDue(double nowMs)
 {
     if (!nextTickMs_) {

@@ -9,8 +9,6 @@
 // than played out in a burst.
 class TickPacer {
 public:
-    static constexpr double kTickMs = 10.0;
-
     explicit TickPacer(int maxCatchUp) : maxCatchUp_(maxCatchUp) {}
 
     // The ticks due at this reading; the first reading only starts the count.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned int kTickMs = 10;
 constexpr unsigned int kPollMs = 10;
 
 DesktopSession& sessionOf(void* data) { return *static_cast<DesktopSession*>(data); }

@@ -4,11 +4,10 @@
 
 #include "model/directions.h"
 #include "model/game.h"
-#include "app/game_loop.h"
 #include "app/input.h"
 #include "app/play_history.h"
 #include "headless/headless_platform.h"
-#include "render/frame_state.h"
+#include "headless/headless_tick.h"
 
 namespace {
 
@@ -41,9 +40,7 @@ bool anyBlockFalling(const Game& game)
 
 void tick(Game& game, HeadlessPlatform& platform, MoveLog* log)
 {
-    platform.advanceClock(10);
-    onTimer(game);
-    advanceFrameState(game);
+    playHeadlessTick(game, platform);
     platform.playedSounds.clear();
     platform.messages.clear();
     if (log != nullptr) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_loop.h"
+#include "headless/headless_tick.h"
 #include "app/play_history.h"
 #include "solver/stage_player.h"
 
@@ -27,8 +27,7 @@ struct InPlay {
     void tick(int n)
     {
         for (int t = 0; t < n; ++t) {
-            player->platform.advanceClock(10);
-            onTimer(player->game);
+            playHeadlessTick(player->game, player->platform);
         }
     }
 

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_loop.h"
-#include "render/frame_state.h"
+#include "headless/headless_tick.h"
 #include "world/stage_bytes.h"
 #include "world/stage_file.h"
 
@@ -19,9 +18,7 @@ void Scenario::loadStage(const std::vector<int>& bytes, GameState state)
 void Scenario::tick(int n)
 {
     for (int i = 0; i < n; ++i) {
-        platform.advanceClock(10);
-        onTimer(game);
-        advanceFrameState(game);
+        playHeadlessTick(game, platform);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "app/input.h"
 #include "app/pad_input.h"
 #include "headless/headless_platform.h"
-#include "render/frame_state.h"
+#include "headless/headless_tick.h"
 #include "solver/hint_search.h"
 #include "sim/sim_output.h"
 
@@ -83,9 +83,7 @@ void runSimulation(const SimRun& run, std::ostream& out)
         // A hint asked for at rest is answered before the tick, one that
         // waited for rest right after it.
         runWantedHintNow(game);
-        platform.advanceClock(kTickMs);
-        onTimer(game);
-        advanceFrameState(game);
+        playHeadlessTick(game, platform);
         runWantedHintNow(game);
         if (run.trace) {
             writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace);

@@ -12,9 +12,6 @@
 struct Game;
 class HeadlessPlatform;
 
-// The milliseconds the virtual clock moves on with each tick.
-inline constexpr uint32_t kTickMs = 10;
-
 // Everything one headless run needs, already checked.
 struct SimRun {
     std::filesystem::path root;           // the game folder

@@ -9,7 +9,7 @@
 #include "soak/input_alphabet.h"
 #include "soak/invariants.h"
 #include "headless/headless_platform.h"
-#include "render/frame_state.h"
+#include "headless/headless_tick.h"
 #include "soak/script_text.h"
 #include "soak/settle_watch.h"
 #include "sim/sim_runner.h"
@@ -57,9 +57,7 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
             tail = keepTail(game.grid, checks.tailKept);
             tailStale = false;
         }
-        platform.advanceClock(kTickMs);
-        onTimer(game);
-        advanceFrameState(game);
+        playHeadlessTick(game, platform);
         platform.playedSounds.clear();
         platform.messages.clear();
         if (checks.tallying == MotionTallying::Counted) {

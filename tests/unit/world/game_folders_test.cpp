@@ -9,6 +9,7 @@
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "headless/headless_platform.h"
+#include "headless/headless_tick.h"
 #include "model/game.h"
 #include "support/temp_folder.h"
 #include "unit/app/game_files.h"
@@ -115,7 +116,7 @@ TEST(InstalledGame, KeepsTheSettingsInThePerUserFolderAndLeavesTheDataAlone)
     Installed t;
     initGame(t.game);
     onKeyDown(t.game, kKeyEnter);
-    onTimer(t.game);
+    playHeadlessTick(t.game, t.platform);
     onExit(t.game);
 
     EXPECT_EQ(fileBytes(t.user / "SYS/sys"), (std::vector<int>{8, 0, 1}));

@@ -12,6 +12,7 @@
 
 #include "app/game_loop.h"
 #include "app/input.h"
+#include "headless/headless_tick.h"
 #include "support/scenario.h"
 #include "unit/app/game_files.h"
 
@@ -172,8 +173,7 @@ TEST(SettingsStore, AReadOnlyGameFolderKeepsTheSettingsInThePerUserFolder)
                     std::exit(3 + run);
                 }
                 g.settings.savedStage += 1;
-                g.platform.armNextTick();
-                onTimer(g);
+                playHeadlessTick(g, platform);
                 if (fileBytes(refuge) != std::vector<int>{20, 1, 3 + run}) {
                     std::exit(5 + run);
                 }
