@@ -1,6 +1,7 @@
 # The Debian package: what `cmake --install` lays out under /usr, with the
 # dependencies dpkg-shlibdeps reads from the binaries.
 install(FILES copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tumbix)
 set(TUMBIX_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${TUMBIX_CHANGELOG}
