@@ -17,7 +17,7 @@
 #include "bench_world.h"
 #include "frame_scenes.h"
 #include "frame/frame_window.h"
-#include "render/gl/scene_frame.h"
+#include "gl/scene_frame.h"
 
 namespace {
 

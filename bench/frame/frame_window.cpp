@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "render/gl/scene_frame.h"
+#include "gl/scene_frame.h"
 
 void openFrameWindow(int& argc, char** argv, int width, int height, const char* title)
 {

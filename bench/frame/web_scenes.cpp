@@ -7,10 +7,10 @@
 
 #include "bench_world.h"
 #include "frame_scenes.h"
-#include "platform/web/page_calls.h"
-#include "platform/web/webgl_context.h"
+#include "web/page_calls.h"
+#include "web/webgl_context.h"
 #include "render/frame_state.h"
-#include "render/webgl/webgl_scene.h"
+#include "webgl/webgl_scene.h"
 
 namespace {
 

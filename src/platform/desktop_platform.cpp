@@ -7,7 +7,7 @@
 #include "platform/glut_callbacks.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/sdl_audio.h"
-#include "render/gl/draw_text.h"
+#include "gl/draw_text.h"
 
 DesktopPlatform::DesktopPlatform(SdlAudio& audio, GtkSession& gtk, std::filesystem::path folder)
     : audio_(audio), gtk_(gtk), folder_(std::move(folder))

@@ -10,7 +10,7 @@
 #include "platform/process_end.h"
 #include "platform/sdl_gamepads.h"
 #include "solver/hint_worker.h"
-#include "render/gl/scene_frame.h"
+#include "gl/scene_frame.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/run_place.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_gamepads.h"
-#include "render/gl/scene_frame.h"
+#include "gl/scene_frame.h"
 #include "solver/hint_worker.h"
 
 namespace {

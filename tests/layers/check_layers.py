@@ -1,5 +1,6 @@
-"""Fails when an #include in src/ points up the layer order, or when two
-header/source pairs include each other, directly or round a longer loop.
+"""Fails when an #include in src/ points up the layer order, when two
+header/source pairs include each other, directly or round a longer loop, or
+when a layer's folder sits inside the folder of a lower layer.
 
 Each layer may include its own folder and the layers below it, never one
 above: data at the bottom, the edges that touch the outside at the top, so a
@@ -21,10 +22,10 @@ LAYERS = [
     "app",          # the tick, the input handlers, snapshots of play
     "headless",     # the Platform with a virtual clock, for tools, tests and the solver
     "solver",       # the search over a stage's states of rest
-    "render/gl",    # the GL drawing
-    "render/webgl", # the WebGL drawing, with shaders that light as the GL drawing does
+    "gl",           # the GL drawing
+    "webgl",        # the WebGL drawing, with shaders that light as the GL drawing does
     "platform",     # window, audio, dialogs
-    "platform/web", # the page: frame loop, keys, storage; shares the desktop's menu dispatch
+    "web",          # the page: frame loop, keys, storage; shares the desktop's menu dispatch
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
@@ -62,6 +63,17 @@ def back_arrows(includes):
     return problems
 
 
+def nested_under_lower(layers):
+    """A folder inside another reads as part of it: render/gl ranked above
+    render would have render seem to include what lies between them."""
+    problems = []
+    for rank, layer in enumerate(layers):
+        for parent in map(str, pathlib.PurePosixPath(layer).parents):
+            if parent in layers and layers.index(parent) < rank:
+                problems.append(f"folder {layer} lies inside {parent}, a lower layer")
+    return problems
+
+
 def unit_cycles(includes):
     edges = {}
     for file, targets in includes.items():
@@ -90,7 +102,7 @@ def unit_cycles(includes):
 def main():
     src = pathlib.Path(sys.argv[1])
     includes = read_includes(src)
-    problems = back_arrows(includes) + unit_cycles(includes)
+    problems = nested_under_lower(LAYERS) + back_arrows(includes) + unit_cycles(includes)
     for problem in problems:
         print(problem)
     if problems:

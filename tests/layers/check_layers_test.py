@@ -8,6 +8,8 @@ import tempfile
 import unittest
 
 CHECK = pathlib.Path(__file__).with_name("check_layers.py")
+sys.path.insert(0, str(CHECK.parent))
+import check_layers  # noqa: E402
 
 
 def run_check(files):
@@ -28,7 +30,7 @@ class LayerCheckTest(unittest.TestCase):
     def test_cases_that_fail(self):
         cases = {
             "back arrow": ({"model/a.h": '#include "app/b.h"\n', "app/b.h": ""}, "lies above"),
-            "gl below app": ({"app/a.cpp": '#include "render/gl/d.h"\n', "render/gl/d.h": ""}, "lies above"),
+            "gl below app": ({"app/a.cpp": '#include "gl/d.h"\n', "gl/d.h": ""}, "lies above"),
             "unknown folder": ({"misc/a.h": ""}, "no place"),
             "pair loop": ({"world/a.h": "", "world/a.cpp": '#include "world/b.h"\n',
                            "world/b.h": "", "world/b.cpp": '#include "world/a.h"\n'}, "include loop"),
@@ -38,6 +40,17 @@ class LayerCheckTest(unittest.TestCase):
                 code, output = run_check(files)
                 self.assertEqual(code, 1)
                 self.assertIn(message, output)
+
+    def test_nesting(self):
+        cases = {
+            "inside a lower layer": (["platform", "platform/web"], ["folder platform/web lies inside platform, a lower layer"]),
+            "deep inside a lower layer": (["render", "world", "render/a/b"], ["folder render/a/b lies inside render, a lower layer"]),
+            "inside a higher layer": (["render/data", "render"], []),
+            "side by side": (["render", "gl"], []),
+        }
+        for name, (layers, problems) in cases.items():
+            with self.subTest(name):
+                self.assertEqual(check_layers.nested_under_lower(layers), problems)
 
 
 if __name__ == "__main__":

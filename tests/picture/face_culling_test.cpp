@@ -16,7 +16,7 @@
 #include "frame/frame_scenes.h"
 #include "frame/frame_window.h"
 #include "render/frame_state.h"
-#include "render/gl/scene_frame.h"
+#include "gl/scene_frame.h"
 #include "soak/stage_collection.h"
 #include "worst_grid.h"
 

@@ -1,4 +1,4 @@
-#include "platform/web/key_names.h"
+#include "web/key_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/web/page_screen_text.h"
+#include "web/page_screen_text.h"
 
 #include <gtest/gtest.h>
 

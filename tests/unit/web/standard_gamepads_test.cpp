@@ -1,4 +1,4 @@
-#include "platform/web/standard_gamepads.h"
+#include "web/standard_gamepads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,23 @@
+#include "gl/draw_hint_arrow.h"
+
+#include <GL/gl.h>
+
+#include "gl/gl_arrays.h"
+#include "render/hint_arrow.h"
+
+void drawHintArrow(const Game& game)
+{
+    const std::vector<Triangle> arrow = hintArrow(game);
+    if (arrow.empty()) {
+        return;
+    }
+    // Unlit, so that it reads the same from every side; seen from below too.
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glColor3f(1.0f, 0.75f, 0.0f);
+    for (const Triangle& triangle : arrow) {
+        drawTriangle(triangle);
+    }
+    glPopAttrib();
+}

@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/game_loop.h"
+#include "model/grid.h"
+#include "platform/menu_choice.h"
+#include "web/page_calls.h"
+#include "web/page_screen_text.h"
+#include "web/web_session.h"
+#include "web/webgl_context.h"
+
+namespace {
+
+// The packed game folder, as the build lays it into the page.
+constexpr const char* kGameFolder = "/game";
+
+WebSession* session = nullptr;
+
+// Held keys give one press and one release; keys with Ctrl, Alt or Meta are
+// the browser's, and so is every key while a dialog or the menu is open.
+EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*)
+{
+    const auto key = gameKeyFor(event->key);
+    if (!key || event->ctrlKey || event->altKey || event->metaKey || pageBusy() != 0) {
+        return EM_FALSE;
+    }
+    if (!event->repeat) {
+        deliverKey(session->game, eventType == EMSCRIPTEN_EVENT_KEYDOWN, *key);
+        session->afterInput();
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL onFrame(double nowMs, void*)
+{
+    session->frame(nowMs);
+    return EM_TRUE;
+}
+
+}  // namespace
+
+extern "C" {
+
+// A menu entry the page's HTML menu chose.
+EMSCRIPTEN_KEEPALIVE void tumbixMenu(int menu, int value)
+{
+    dispatchMenuChoice(session->game, {static_cast<MenuId>(menu), value});
+    session->afterInput();
+}
+
+// The file picker's file, already written at path: File/Open with it.
+EMSCRIPTEN_KEEPALIVE void tumbixOpenFile(const char* path)
+{
+    session->platform.answerNextDialog(path);
+    tumbixMenu(static_cast<int>(MenuId::File), 1);
+}
+
+// Schedules a key for a tick counted from the page's start.
+EMSCRIPTEN_KEEPALIVE void tumbixScheduleKey(long tick, int pressed, const char* keyName)
+{
+    if (const auto key = gameKeyFor(keyName)) {
+        auto& keys = session->scheduledKeys;
+        const auto later = std::upper_bound(keys.begin(), keys.end(), tick,
+                                            [](long t, const ScheduledKey& k) { return t < k.tick; });
+        keys.insert(later, {tick, pressed != 0, *key});
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE long tumbixTicks() { return session->ticks; }
+
+// The cell the ball is in, for the page's tests; -1 outside the grid.
+EMSCRIPTEN_KEEPALIVE int tumbixBallCell() { return cellIndexAt(session->game.grid, session->game.ball.position); }
+}
+
+int main()
+{
+    session = new WebSession(kGameFolder);
+    if (!openWebGl() || !session->scene.create()) {
+        pageShowMessage("WebGL", "WebGL を使えません。");
+        return 0;
+    }
+    session->settings.restore();
+    initGame(session->game);
+    session->afterInput();
+    session->scene.reshape(kCanvasWidth, kCanvasHeight);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, onKey);
+    emscripten_request_animation_frame_loop(onFrame, nullptr);
+    return 0;
+}
