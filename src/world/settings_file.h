@@ -10,9 +10,8 @@
 // they were.
 bool readSettings(const std::filesystem::path& file, Settings& settings);
 
-// Replaces the file with the low 8 bits of each field through FILE.tmp (written,
-// synced, renamed over the file, the folder synced), so that a failure or a
-// crash part-way never leaves a damaged or empty file. False when it cannot
-// be written, with the reason in problem when one is given. Something other
-// than a file at FILE.tmp is left alone and makes the write fail.
+// Replaces the file with the low 8 bits of each field, durably (see
+// files/durable_file.h), so that a failure or a crash part-way never leaves a
+// damaged or empty file. False when it cannot be written, with the reason in
+// problem when one is given.
 bool writeSettings(const std::filesystem::path& file, const Settings& settings, std::string* problem = nullptr);

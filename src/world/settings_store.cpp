@@ -41,8 +41,15 @@ void moveToRefuge(Game& game)
 bool write(SettingsStore& store, const Settings& settings, std::string& problem)
 {
     if (store.makeFolders) {
+        // The folder that cannot be made is the failure to tell, not the
+        // missing temporary that follows from it.
         std::error_code error;
-        fs::create_directories(store.file.parent_path(), error);
+        const fs::path folder = store.file.parent_path();
+        fs::create_directories(folder, error);
+        if (error) {
+            problem = "cannot make the folder " + folder.string() + ": " + error.message();
+            return false;
+        }
     }
     return writeSettings(store.file, settings, &problem);
 }

@@ -12,7 +12,7 @@ import re
 import sys
 
 LAYERS = [
-    "files",        # reading only regular files, so that no loader waits on a pipe or device
+    "files",        # reading only regular files (no loader waits on a pipe), replacing files durably
     "model",        # the data every system shares, Game, the Platform interface
     "sound",        # playing effects, the gates, the volume
     "render",       # platform-free geometry: camera, ball mesh, goal marker

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -128,9 +130,17 @@ TEST(SettingsWrite, AFailedReplaceLeavesNoTemporaryBehind)
     EXPECT_EQ(entries, std::vector<fs::path>{folder.path() / "sys"});
 }
 
+std::vector<fs::path> entriesOf(const fs::path& folder)
+{
+    std::vector<fs::path> entries(fs::directory_iterator(folder), fs::directory_iterator{});
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 // A folder or a pipe where the temporary goes is not the game's to remove,
-// and a pipe must not hold the write up waiting for a reader.
-TEST(SettingsWrite, SomethingOtherThanAFileAtTheTemporaryIsLeftAloneAndNamed)
+// a pipe must not hold the write up waiting for a reader, and neither may
+// stop the save: it goes through a temporary of its own beside them.
+TEST(SettingsWrite, SomethingOtherThanAFileAtTheTemporaryIsLeftAloneAndWrittenPast)
 {
     struct InTheWay {
         const char* name;
@@ -149,14 +159,55 @@ TEST(SettingsWrite, SomethingOtherThanAFileAtTheTemporaryIsLeftAloneAndNamed)
         const fs::path temporary = folder.path() / "sys.tmp";
         c.make(temporary);
         const fs::file_type before = fs::symlink_status(temporary).type();
-        std::string problem;
 
-        EXPECT_FALSE(writeSettings(folder.path() / "sys", {8, 0, 1}, &problem));
+        EXPECT_TRUE(writeSettings(folder.path() / "sys", {8, 0, 1}));
 
-        EXPECT_EQ(problem, temporary.string() + " is in the way and is not a file; it is left as it is");
         EXPECT_EQ(fs::symlink_status(temporary).type(), before);
-        EXPECT_EQ(fileBytes(folder.path() / "sys"), (std::vector<int>{40, 1, 9}));
+        EXPECT_EQ(fileBytes(folder.path() / "sys"), (std::vector<int>{8, 0, 1}));
+        EXPECT_EQ(entriesOf(folder.path()), (std::vector<fs::path>{folder.path() / "sys", temporary}));
     }
+}
+
+// A player who keeps the settings elsewhere through a link keeps the link.
+TEST(SettingsWrite, ALinkedFileIsWrittenWhereItPoints)
+{
+    struct Linked {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // made in order: name, where it points
+        std::string target;
+    };
+    const Linked cases[] = {
+        {"relative link", {{"sys", "kept/settings"}}, "kept/settings"},
+        {"chain of two links", {{"middle", "kept/settings"}, {"sys", "middle"}}, "kept/settings"},
+        {"link to a missing file", {{"sys", "kept/new"}}, "kept/new"},
+    };
+    for (const Linked& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("kept/settings", std::vector<int>{40, 1, 9});
+        for (const auto& [name, target] : c.links) {
+            fs::create_symlink(target, folder.path() / name);
+        }
+
+        EXPECT_TRUE(writeSettings(folder.path() / "sys", {8, 0, 1}));
+
+        EXPECT_TRUE(fs::is_symlink(folder.path() / "sys"));
+        EXPECT_EQ(fileBytes(folder.path() / c.target), (std::vector<int>{8, 0, 1}));
+        EXPECT_FALSE(fs::exists(folder.path() / (c.target + ".tmp")));
+    }
+}
+
+TEST(SettingsWrite, ALoopOfLinksIsRefusedWithItsReason)
+{
+    TempFolder folder;
+    fs::create_symlink("other", folder.path() / "sys");
+    fs::create_symlink("sys", folder.path() / "other");
+    std::string problem;
+
+    EXPECT_FALSE(writeSettings(folder.path() / "sys", {8, 0, 1}, &problem));
+
+    EXPECT_NE(problem.find("Too many levels of symbolic links"), std::string::npos) << problem;
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "sys"));
 }
 
 TEST(SettingsWrite, AStaleTemporaryFileIsReplaced)

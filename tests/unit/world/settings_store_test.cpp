@@ -110,7 +110,7 @@ TEST(SettingsStore, AFailedSaveIsToldOnceAndPlayGoesOn)
     EXPECT_EQ(t.game.grid.dims.dimX, 4);
 }
 
-TEST(SettingsStore, AFolderInTheTemporarysPlaceIsToldAndKept)
+TEST(SettingsStore, AFolderInTheTemporarysPlaceIsKeptAndSavedPast)
 {
     Store t;
     t.startWith({20, 0, 2});
@@ -119,10 +119,28 @@ TEST(SettingsStore, AFolderInTheTemporarysPlaceIsToldAndKept)
     onSoundMenu(t.game, 1);
     t.s.tick();
 
-    EXPECT_EQ(t.onDisk(), (std::vector<int>{20, 0, 2}));
+    EXPECT_EQ(t.onDisk(), (std::vector<int>{25, 0, 2}));
     EXPECT_TRUE(fs::is_directory(t.s.folder.path() / "SYS/sys.tmp"));
+    EXPECT_TRUE(t.s.platform.warnings.empty());
+}
+
+// The folder that could not be made is the failure, not the temporary that
+// could then not be written in it.
+TEST(SettingsStore, AFolderThatCannotBeMadeIsNamed)
+{
+    Store t;
+    t.s.folder.write("blocker", std::vector<int>{1});
+    const fs::path folder = t.s.folder.path() / "blocker/SYS";
+    t.game.settingsStore.file = folder / "sys";
+    t.game.settingsStore.makeFolders = true;
+    t.s.folder.write("SYS/tit", stageOfWidth(3));
+    initGame(t.game);
+
+    onExit(t.game);
+
     ASSERT_EQ(t.s.platform.warnings.size(), 1u);
-    EXPECT_NE(t.s.platform.warnings[0].find("sys.tmp is in the way"), std::string::npos);
+    EXPECT_EQ(t.s.platform.warnings[0], "cannot save the settings: cannot make the folder " + folder.string() +
+                                            ": Not a directory; playing on without saving them");
 }
 
 TEST(SettingsStore, APerUserFolderIsMadeOnTheFirstSave)
