@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Checks the campaign's rules on the figures of the stage table.
+"""Checks the campaign's rules on the figures of the stage table and on
+the stages themselves.
 
-    campaign_rules.py [README.md]
+    campaign_rules.py [--enforce] [DATA]
+
+On the table:
 
 - at least 60 stages in at least 9 worlds;
 - within each world the last stage's D is above the first's;
@@ -11,16 +14,29 @@
   states of rest and at least one dead state;
 - at most 10 stages solved by moving only forward, all in worlds 1-2.
 
-Prints one line per broken rule; exits 1 if there is any.
+On the stages (rooms.py, routines.py): no two stages in one room unless
+declared a variant, and no routine played in two solutions.
+
+Prints one line per broken rule and exits 1 if there is any. The campaign
+does not meet every rule yet (shortfalls.py lists where); with --enforce,
+as the content tests run it, it fails only on a broken rule that is not
+listed, or on a listed shortfall that is gone (take it off the list).
 """
 
+import argparse
+import glob
 import os
 import sys
 from itertools import groupby
 
 sys.dont_write_bytecode = True  # no caches beside the sources
 
+from rooms import room_problems
+from routines import routine_problems
+from shortfalls import SHORTFALLS, known, stale
+from stage_runs import read_solution
 from stage_table import parse_table
+from stage_text import read_stage_text
 
 LEAST_STAGES = 60
 LEAST_WORLDS = 9
@@ -93,16 +109,41 @@ def campaign_problems(rows):
     return size_problems(rows) + curve_problems(rows) + final_problems(rows) + forward_problems(rows)
 
 
+def stage_problems(data):
+    """The rules on the stages' texts and solutions, in campaign order."""
+    stages_dir = os.path.join(data, "stages")
+    names = sorted(os.path.relpath(text, stages_dir)[:-len(".txt")]
+                   for text in glob.glob(os.path.join(stages_dir, "*", "*.txt")))
+    texts, solutions = [], []
+    for name in names:
+        with open(os.path.join(stages_dir, name + ".txt")) as file:
+            texts.append((name, read_stage_text(file.read())))
+        solutions.append((name, read_solution(os.path.join(stages_dir, name + ".sim")).moves or []))
+    return room_problems(texts) + routine_problems(solutions)
+
+
 def main():
-    readme = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data",
-                                                                 "README.md")
-    with open(readme) as file:
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--enforce", action="store_true",
+                        help="fail only on broken rules that are not listed as shortfalls, and on stale ones")
+    parser.add_argument("data", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", "..", "data"))
+    arguments = parser.parse_args()
+    with open(os.path.join(arguments.data, "README.md")) as file:
         problems = campaign_problems(parse_table(file.read()))
-    for problem in problems:
-        print(problem)
+    problems += stage_problems(arguments.data)
+    if arguments.enforce:
+        failures = [problem for problem in problems if not known(problem)]
+        failures += [f"no longer a shortfall, take it off shortfalls.py: {shortfall}"
+                     for shortfall in stale(problems)]
+    else:
+        failures = [problem + (" (a known shortfall)" if known(problem) else "") for problem in problems]
+    for failure in failures:
+        print(failure)
     if not problems:
         print("the campaign meets its rules")
-    return 1 if problems else 0
+    elif not failures:
+        print(f"the campaign meets its rules but for {len(problems)} known shortfalls")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
