@@ -31,7 +31,7 @@ class Row:
 
     @property
     def world(self):
-        """The world's number, from its folder's name ("3-red" is 3)."""
+        """The world's number, from its folder's name ("03-red" is 3)."""
         return int(self.stage.split("/")[0].split("-")[0])
 
     def line(self):
