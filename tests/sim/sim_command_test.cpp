@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -308,6 +309,28 @@ INSTANTIATE_TEST_SUITE_P(SimCommand, SimWritesSettings,
                                          SettingsAtExit{"Softer", {20, 1, 1}, "1 menu sound softer\n", {15, 0, 1}},
                                          SettingsAtExit{"Off", {20, 0, 1}, "1 menu sound off\n", {20, 1, 1}}),
                          caseName);
+
+// A run whose saves all fail must not look like a good one.
+TEST_F(SimCommand, TheGamesWarningsGoToStderrAndTheLastLine)
+{
+    fs::create_directories(game_.path() / "SYS/sys/in-the-way");
+    const SimResult r = trace("1 menu sound louder\n", 2);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 3u) << r.err;
+    EXPECT_EQ(r.err.rfind("tumbix-sim: warning: cannot save the settings: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    const std::string listed = member(r.lines[2], "warnings");
+    EXPECT_EQ(listed.rfind("[\"cannot save the settings: ", 0), 0u) << listed;
+    EXPECT_EQ(member(r.lines[1], "warnings"), "<no warnings>") << "only the last line lists them";
+}
+
+TEST_F(SimCommand, ARunWithoutWarningsListsNone)
+{
+    const SimResult r = trace("1 menu sound louder\n", 1);
+    ASSERT_EQ(r.lines.size(), 2u) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(member(r.lines[1], "warnings"), "<no warnings>");
+}
 
 TEST_F(SimCommand, SoundOffLeavesTheSoundsOutOfTheTrace)
 {

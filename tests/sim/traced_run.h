@@ -34,7 +34,8 @@ inline std::vector<std::string> traceOf(const std::vector<std::vector<int>>& sta
     const SimScript parsed = parseSimScript("1 down enter\n1 up enter\n" + script);
     EXPECT_FALSE(parsed.error) << parsed.error->message;
     std::ostringstream out;
-    runSimulation({game.path(), std::nullopt, parsed.events, ticks, true, true}, out);
+    std::ostringstream warnings;
+    runSimulation({game.path(), std::nullopt, parsed.events, ticks, true, true}, out, warnings);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) {

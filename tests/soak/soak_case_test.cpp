@@ -69,7 +69,8 @@ TEST(SoakCase, TheReplayEndsInTheSameWorldAsTheSoak)
     replay.events = soakCase.events;
     replay.ticks = soakCase.ticks;
     std::ostringstream out;
-    runSimulation(replay, out);
+    std::ostringstream warnings;
+    runSimulation(replay, out, warnings);
     const std::string line = out.str();
     const Vec3f& ball = game.ball.position;
     EXPECT_NE(line.find("\"pos\":[" + formatFloat(ball.x) + "," + formatFloat(ball.y) + "," + formatFloat(ball.z) + "]"),

@@ -106,7 +106,7 @@ int runSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (const std::optional<std::string> failure = prepareRun(parsed.arguments, run)) {
         return refuse(err, *failure);
     }
-    runSimulation(run, out);
+    runSimulation(run, out, err);
     if (!out.flush()) {
         err << "tumbix-sim: cannot write the output\n";
         return kSimStatusOutputFailed;

@@ -166,6 +166,9 @@ void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform&
     if (kind != LineKind::Trace) {
         line.raw("cells", cellsJson(game.grid));
     }
+    if (kind == LineKind::Final && !recorded.warnings.empty()) {
+        line.raw("warnings", listJson(recorded.warnings, jsonString));
+    }
     if (kind == LineKind::Final) {
         line.raw("final", "true");
     }

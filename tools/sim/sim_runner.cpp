@@ -24,6 +24,15 @@ void openFromMenu(Game& game, HeadlessPlatform& platform, const std::optional<st
     onFileMenu(game, kOpenEntry);
 }
 
+// Tells the warnings the game gave since the last call, as the window's
+// stderr would show them.
+void passOnWarnings(const HeadlessPlatform& platform, size_t& told, std::ostream& warnings)
+{
+    for (; told < platform.warnings.size(); ++told) {
+        warnings << "tumbix-sim: warning: " << platform.warnings[told] << '\n';
+    }
+}
+
 void writeLine(std::ostream& out, const Game& game, HeadlessPlatform& platform, int64_t tick, LineKind kind)
 {
     writeStateLine(out, game, platform, tick, kind);
@@ -67,10 +76,11 @@ void deliverSimEvent(Game& game, HeadlessPlatform& platform, const SimEvent& eve
     }
 }
 
-void runSimulation(const SimRun& run, std::ostream& out)
+void runSimulation(const SimRun& run, std::ostream& out, std::ostream& warnings)
 {
     HeadlessPlatform platform;
     Game game(platform, run.root);
+    size_t told = 0;
     initGame(game);
     if (run.openFile) {
         openFromMenu(game, platform, run.openFile);
@@ -85,10 +95,12 @@ void runSimulation(const SimRun& run, std::ostream& out)
         runWantedHintNow(game);
         playHeadlessTick(game, platform);
         runWantedHintNow(game);
+        passOnWarnings(platform, told, warnings);
         if (run.trace) {
             writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace);
         }
     }
     onExit(game);
+    passOnWarnings(platform, told, warnings);
     writeLine(out, game, platform, run.ticks, LineKind::Final);
 }

@@ -27,5 +27,7 @@ struct SimRun {
 void deliverSimEvent(Game& game, HeadlessPlatform& platform, const SimEvent& event);
 
 // Starts the game in the folder, plays the ticks with the events delivered
-// before theirs, exits as the game does and writes the JSON Lines to out.
-void runSimulation(const SimRun& run, std::ostream& out);
+// before theirs, exits as the game does and writes the JSON Lines to out;
+// the warnings the game gives go to warnings as they come, and are listed
+// in the last line.
+void runSimulation(const SimRun& run, std::ostream& out, std::ostream& warnings);
