@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "app/play_snapshot.h"
+#include "solver/stage_measures.h"
 #include "solver/stage_player.h"
 
 namespace {
@@ -59,6 +60,7 @@ public:
     {
         ids_.emplace(start.key(), 0);
         states_.push_back({std::move(start), 0, {}});
+        graph_.addState(0);
         size_t levelBegin = 0;
         for (size_t depth = 0; levelBegin < states_.size(); ++depth) {
             const size_t levelEnd = states_.size();
@@ -121,25 +123,33 @@ private:
         for (size_t k = 0; k < outcomes.size(); ++k) {
             const auto from = static_cast<uint32_t>(begin + k / moves_.size());
             const Move move = moves_[k % moves_.size()];
-            Outcome& outcome = outcomes[k];
-            if (outcome.skipped) {
-                continue;
-            }
-            if (outcome.end == MoveEnd::Goal) {
-                reachesGoal_.resize(states_.size());
-                reachesGoal_[from] = true;
-                if (!result_.solution) {
-                    result_.solution = pathTo(from, move);
-                    if (options_.stopAtGoal) {
-                        return false;
-                    }
-                }
-            } else if (outcome.end == MoveEnd::NoRest) {
-                result_.noRest.push_back(pathTo(from, move));
-            } else if (!addEdge(from, move, std::move(*outcome.rest))) {
-                result_.capped = true;
+            if (!mergeOutcome(from, move, outcomes[k])) {
                 return false;
             }
+            if (k % moves_.size() == moves_.size() - 1) {
+                graph_.closeMoves();
+            }
+        }
+        return true;
+    }
+
+    bool mergeOutcome(uint32_t from, Move move, Outcome& outcome)
+    {
+        if (outcome.skipped) {
+            return true;
+        }
+        if (outcome.end == MoveEnd::Goal) {
+            graph_.reachesGoal[from] = true;
+            if (!result_.solution) {
+                result_.solution = pathTo(from, move);
+                return !options_.stopAtGoal;
+            }
+        } else if (outcome.end == MoveEnd::NoRest) {
+            graph_.restless[from] = true;
+            result_.noRest.push_back(pathTo(from, move));
+        } else if (!addEdge(from, move, std::move(*outcome.rest))) {
+            result_.capped = true;
+            return false;
         }
         return true;
     }
@@ -150,12 +160,13 @@ private:
         const auto [found, added] = ids_.emplace(to.key(), static_cast<uint32_t>(states_.size()));
         if (added) {
             states_.push_back({std::move(to), from, move});
+            graph_.addState(graph_.depth[from] + 1);
             if (states_.size() > options_.maxStates) {
                 return false;
             }
         }
         if (found->second != from) {
-            edges_.emplace_back(from, found->second);
+            graph_.addMove(found->second);
         }
         return true;
     }
@@ -173,39 +184,14 @@ private:
         return moves;
     }
 
-    // The states the goal can be reached from: backwards from those with a
-    // move into it, along the moves reversed.
-    size_t countAlive() const
-    {
-        std::vector<std::vector<uint32_t>> from(states_.size());
-        for (const auto& [a, b] : edges_) {
-            from[b].push_back(a);
-        }
-        std::vector<char> alive(states_.size(), 0);
-        std::vector<uint32_t> queue;
-        for (uint32_t s = 0; s < reachesGoal_.size(); ++s) {
-            if (reachesGoal_[s]) {
-                alive[s] = 1;
-                queue.push_back(s);
-            }
-        }
-        for (size_t q = 0; q < queue.size(); ++q) {
-            for (const uint32_t before : from[queue[q]]) {
-                if (!alive[before]) {
-                    alive[before] = 1;
-                    queue.push_back(before);
-                }
-            }
-        }
-        return queue.size();
-    }
-
     StageSurvey finish(bool complete)
     {
         result_.reachable = states_.size();
         result_.complete = complete;
         if (complete) {
-            result_.dead = states_.size() - countAlive();
+            graph_.closeAll();
+            result_.measures = measureStateGraph(graph_);
+            result_.dead = result_.measures->dead;
         }
         return std::move(result_);
     }
@@ -218,8 +204,7 @@ private:
     std::vector<Cell> built_;
     std::vector<State> states_;
     std::unordered_map<std::string, uint32_t> ids_;
-    std::vector<std::pair<uint32_t, uint32_t>> edges_;
-    std::vector<bool> reachesGoal_;
+    StateGraph graph_;
     StageSurvey result_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/search_moves.h"
+#include "solver/stage_measures.h"
 #include "solver/without.h"
 
 struct Game;
@@ -35,6 +36,7 @@ struct StageSurvey {
     std::vector<std::vector<Move>> noRest;  // moves from the start whose last never comes to rest
     bool capped = false;                    // stopped after more than maxStates states
     bool complete = false;                  // every reachable state was tried
+    std::optional<StageMeasures> measures;  // complete surveys only
 };
 
 // Surveys a stage file's bytes. Fails with a message when the stage cannot

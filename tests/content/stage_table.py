@@ -47,7 +47,7 @@ def row_of(number, stage, report):
     return Row(number=number, stage=stage, moves=len(report["moves"]), reachable=report["reachable"],
                dead=report["dead"], dead_share=f"{100 * report['deadShare']:.1f}%",
                needs=tuple(report.get("needs", ())), forward_only=report["forwardOnly"],
-               difficulty=round(report["difficulty"], 1))
+               difficulty=round(report["reachableDifficulty"], 1))
 
 
 def render(rows):

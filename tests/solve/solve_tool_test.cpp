@@ -48,7 +48,8 @@ TEST_F(SolveToolTest, ReportsTheFiguresAsJson)
     EXPECT_EQ(r.status, kSolveSolved);
     for (const char* member : {"\"solved\":true", "\"moves\":[\"w\",\"w\",\"w\"]", "\"reachable\":",
                                "\"dead\":0", "\"noRest\":0", "\"capped\":false", "\"forwardOnly\":true",
-                               "\"difficulty\":", "\"script\":\"1 down enter\\u000a1 up enter\\u000a"}) {
+                               "\"alive\":", "\"losingShare\":0.0000", "\"stuck\":0", "\"stuckDepth\":null",
+                               "\"shortestPaths\":1", "\"difficulty\":", "\"script\":\"1 down enter\\u000a1 up enter\\u000a"}) {
         EXPECT_NE(r.out.find(member), std::string::npos) << member << " in " << r.out;
     }
 }
@@ -79,6 +80,10 @@ TEST_F(SolveToolTest, SaysWhenTheStateCapStopsTheSearch)
     const ToolRun r = run({"--max-states", "1", stage("corridor.txt", kCorridor)});
     EXPECT_NE(r.err.find("stopped after more than 1 states of rest"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("no solution found before the state cap"), std::string::npos) << r.out;
+    const ToolRun json = run({"--json", "--max-states", "1", stage("corridor.txt", kCorridor)});
+    for (const char* member : {"\"alive\":null", "\"shortestPaths\":null", "\"difficulty\":null"}) {
+        EXPECT_NE(json.out.find(member), std::string::npos) << member << " in " << json.out;
+    }
 }
 
 TEST_F(SolveToolTest, NamesTheMechanicsAStageNeeds)

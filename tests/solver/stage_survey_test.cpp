@@ -29,6 +29,14 @@ const std::string kBeamStage =
 const std::string kHoleStage =
     bytesOf(stageRows({".|.|.|.|.", ".|g|.|.|#", "#|#|#|.|#", ".|.|.|#|#"}, {0, 0, 1}, {{0, 4, 0}}));
 
+// An open floor of 3 by 3, the goal in the far corner: 6 shortest ways.
+const std::string kSquareStage = bytesOf(stageRows({"...|...|...", "###|###|###"}, {0, 0, 0}, {{2, 2, 0}}));
+
+// A pit two cells long and two deep beside the path: the ball in it can
+// roll from one end to the other but never climb out.
+const std::string kTrenchStage = bytesOf(stageRows(
+    {"...|...|...|...", "###|#.#|#.#|###", "###|#.#|#.#|###", "###|###|###|###"}, {0, 0, 0}, {{0, 3, 0}}));
+
 std::vector<std::string> names(const std::vector<Move>& moves)
 {
     std::vector<std::string> result;
@@ -55,6 +63,39 @@ TEST(StageSurvey, CountsTheStatesTheGoalCannotBeReachedFrom)
     EXPECT_EQ(result.reachable, 11u);
     EXPECT_EQ(result.dead, 1u);
     EXPECT_TRUE(result.noRest.empty());
+}
+
+TEST(StageSurvey, MeasuresWhatAPlayerMeets)
+{
+    struct Case {
+        const char* name;
+        std::string stage;
+        size_t alive;
+        size_t dead;
+        double losingShare;
+        size_t stuck;
+        std::optional<uint32_t> stuckDepth;
+        uint64_t shortestPaths;
+    };
+    const std::vector<Case> cases = {
+        // The four cells around the pit lose; the pit is two moves away.
+        {"pit", kPitStage, 10, 1, 0.4, 1, 2u, 1},
+        {"square", kSquareStage, 8, 0, 0.0, 0, std::nullopt, 6},
+        // Six cells beside the trench; in it the ball still moves.
+        {"trench", kTrenchStage, 9, 2, 6.0 / 9.0, 0, std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        const StageSurvey result = survey(c.stage);
+        ASSERT_TRUE(result.measures.has_value()) << c.name;
+        const StageMeasures& m = *result.measures;
+        EXPECT_EQ(m.alive, c.alive) << c.name;
+        EXPECT_EQ(m.dead, c.dead) << c.name;
+        EXPECT_EQ(result.dead, c.dead) << c.name;
+        EXPECT_DOUBLE_EQ(m.losingShare, c.losingShare) << c.name;
+        EXPECT_EQ(m.stuck, c.stuck) << c.name;
+        EXPECT_EQ(m.stuckDepth, c.stuckDepth) << c.name;
+        EXPECT_EQ(m.shortestPaths, c.shortestPaths) << c.name;
+    }
 }
 
 TEST(StageSurvey, GivesTheSameFiguresOnAnyNumberOfThreads)
@@ -110,6 +151,8 @@ TEST(StageSurvey, StopsAtTheStateCap)
     EXPECT_TRUE(result.capped);
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(result.dead, 0u);
+    EXPECT_FALSE(result.measures.has_value());
+    EXPECT_FALSE(stageDifficulty(result).has_value());
 }
 
 TEST(StageSurvey, RefusesAStageTheGameRefuses)

@@ -35,6 +35,33 @@ std::vector<std::string> names(const std::vector<Move>& moves)
 
 std::string jsonBool(bool value) { return value ? "true" : "false"; }
 
+template <typename Number>
+std::string jsonNumber(const std::optional<Number>& value)
+{
+    return value ? std::to_string(*value) : "null";
+}
+
+// The measures of what a player meets; null for a survey that was stopped.
+std::string jsonMeasures(const std::optional<StageMeasures>& measures)
+{
+    if (!measures) {
+        return ",\"alive\":null,\"losingShare\":null,\"stuck\":null,\"stuckDepth\":null,\"shortestPaths\":null";
+    }
+    return ",\"alive\":" + std::to_string(measures->alive) + ",\"losingShare\":" + fixed(measures->losingShare, 4) +
+           ",\"stuck\":" + std::to_string(measures->stuck) + ",\"stuckDepth\":" + jsonNumber(measures->stuckDepth) +
+           ",\"shortestPaths\":" + std::to_string(measures->shortestPaths);
+}
+
+void writeMeasuresText(std::ostream& out, const StageMeasures& measures)
+{
+    out << "  " << measures.alive << " winnable, " << fixed(100.0 * measures.losingShare, 1)
+        << "% of them one move from losing; " << measures.stuck << " stuck";
+    if (measures.stuckDepth) {
+        out << " (the nearest " << *measures.stuckDepth << " moves from the start)";
+    }
+    out << "; " << measures.shortestPaths << " shortest " << (measures.shortestPaths == 1 ? "way" : "ways") << "\n";
+}
+
 }  // namespace
 
 double deadShare(const StageSurvey& survey)
@@ -42,7 +69,7 @@ double deadShare(const StageSurvey& survey)
     return survey.reachable == 0 ? 0.0 : static_cast<double>(survey.dead) / static_cast<double>(survey.reachable);
 }
 
-std::optional<double> difficulty(const StageSurvey& survey)
+std::optional<double> reachableDifficulty(const StageSurvey& survey)
 {
     if (!survey.solution) {
         return std::nullopt;
@@ -76,9 +103,13 @@ void writeJsonReport(std::ostream& out, const StageReport& report)
     for (size_t i = 0; i < survey.noRest.size(); ++i) {
         out << (i == 0 ? "" : ",") << jsonList(names(survey.noRest[i]));
     }
-    out << "],\"capped\":" << jsonBool(survey.capped) << ",\"complete\":" << jsonBool(survey.complete);
-    const std::optional<double> d = difficulty(survey);
-    out << ",\"difficulty\":" << (d ? fixed(*d, 1) : "null") << ",\"forwardOnly\":" << jsonBool(report.forwardOnly);
+    out << "],\"capped\":" << jsonBool(survey.capped) << ",\"complete\":" << jsonBool(survey.complete)
+        << jsonMeasures(survey.measures);
+    const std::optional<double> d = stageDifficulty(survey);
+    const std::optional<double> byReach = reachableDifficulty(survey);
+    out << ",\"difficulty\":" << (d ? fixed(*d, 1) : "null")
+        << ",\"reachableDifficulty\":" << (byReach ? fixed(*byReach, 1) : "null")
+        << ",\"forwardOnly\":" << jsonBool(report.forwardOnly);
     if (report.needs) {
         out << ",\"needs\":" << jsonList(*report.needs);
     }
@@ -113,7 +144,10 @@ void writeTextReport(std::ostream& out, const StageReport& report, bool withScri
         out << ", " << survey.dead << " dead (" << fixed(100.0 * deadShare(survey), 1) << "%)";
     }
     out << "\n";
-    if (const std::optional<double> d = difficulty(survey)) {
+    if (survey.measures) {
+        writeMeasuresText(out, *survey.measures);
+    }
+    if (const std::optional<double> d = stageDifficulty(survey)) {
         out << "  difficulty " << fixed(*d, 1) << (report.forwardOnly ? ", solved moving only forward" : "") << "\n";
     }
     if (report.needs) {
