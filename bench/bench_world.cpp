@@ -23,7 +23,12 @@ std::vector<std::filesystem::path> shippedStages()
     return stages;
 }
 
-BenchGame::BenchGame(const std::filesystem::path& root) : game(platform, root) { initGame(game); }
+BenchGame::BenchGame(const std::filesystem::path& root) : game(platform, root)
+{
+    // The tick and the frame are measured as the window plays them.
+    game.drawn = true;
+    initGame(game);
+}
 
 void playAsOpened(Game& game, const std::vector<uint8_t>& stage)
 {

@@ -14,7 +14,8 @@ std::filesystem::path benchGameFolder();
 // Every shipped stage file, in play order.
 std::vector<std::filesystem::path> shippedStages();
 
-// A started game over a folder, on the headless platform.
+// A started game over a folder, on the headless platform, drawn as the
+// window's is.
 struct BenchGame {
     explicit BenchGame(const std::filesystem::path& root);
 

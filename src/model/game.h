@@ -91,6 +91,10 @@ struct Game {
     int captionLoad = 0;
     bool helpShown = false;
 
+    // A window or a page draws this game's frames: only then does the tick
+    // roll the ball's mesh, which searches, the runner and the soak never read.
+    bool drawn = false;
+
     // State shared by the tick and the frame.
     BallMesh ballMesh;
     GoalMarker goalMarker;

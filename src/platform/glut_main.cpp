@@ -62,6 +62,7 @@ int main()
     const GameFolders folders = locateGameFolders(thisRunPlace());
     DesktopPlatform platform(audio, gtk, openDialogFolder(folders));
     Game game(platform, folders.data);
+    game.drawn = true;
     usePlayerFolders(game, folders);
     platform.attach(game);
     SceneRenderer renderer;

@@ -121,6 +121,9 @@ void buildBallMesh(Game& game)
 
 void updateBallMesh(Game& game, float dx, float dy)
 {
+    if (!game.drawn) {
+        return;
+    }
     rollTemplate(game.ballMesh, dx, dy);
     placeMesh(game.ballMesh, goalScale(game.goalTimer), game.ball.position);
 }

@@ -17,6 +17,7 @@ constexpr int kMaxCatchUpTicks = 25;
 WebSession::WebSession(const std::filesystem::path& folder)
     : game(platform, folder), pacer(kMaxCatchUpTicks), settings(folder / "SYS/sys")
 {
+    game.drawn = true;
 }
 
 void WebSession::frame(double nowMs)

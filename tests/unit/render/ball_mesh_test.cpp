@@ -38,6 +38,7 @@ struct MeshFixture : ::testing::Test {
 
     void SetUp() override
     {
+        game.drawn = true;
         game.ball.position = {4.0f, 2.0f, -1.5f};
         buildBallMesh(game);
     }
@@ -147,6 +148,18 @@ TEST_F(BallMeshUpdate, KeepsTheRotationOfEveryTickInTheTemplate)
     for (int v = 0; v < kVertexCount; ++v) {
         expectNear(vertex(mesh.templateVertices, v), rotateAboutAxis(vertex(before, v), {0, -1, 0}, 0.2f), 2e-6f);
     }
+}
+
+TEST_F(BallMeshUpdate, LeavesTheMeshOfAGameNobodyDrawsAsItWasBuilt)
+{
+    const BallMesh built = mesh;
+    game.drawn = false;
+    game.ball.position = {5.0f, 2.0f, -1.5f};
+    game.goalTimer = 100;
+    updateBallMesh(game, 0.3f, 0.4f);
+    EXPECT_EQ(mesh.templateVertices, built.templateVertices);
+    EXPECT_EQ(mesh.drawVertices, built.drawVertices);
+    EXPECT_EQ(mesh.drawNormals, built.drawNormals);
 }
 
 struct ScaleCase {
