@@ -7,7 +7,6 @@
 #include "platform/glut_callbacks.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/sdl_audio.h"
-#include "gl/draw_text.h"
 
 DesktopPlatform::DesktopPlatform(SdlAudio& audio, GtkSession& gtk, std::filesystem::path folder)
     : audio_(audio), gtk_(gtk), folder_(std::move(folder))
@@ -50,12 +49,11 @@ void DesktopPlatform::requestRedisplay()
     // again every tick would only keep a core busy. The window system's own
     // redraws (uncovered, resized) come on their own.
     if (game_ != nullptr) {
-        std::optional<StillScreenLook> look =
-            stillScreenLook(*game_, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT), kScreenFont);
+        const std::optional<StillScreenLook> look = stillScreenLook(*game_);
         if (look && look == requestedLook_) {
             return;
         }
-        requestedLook_ = std::move(look);
+        requestedLook_ = look;
     }
     glutPostRedisplay();
 }

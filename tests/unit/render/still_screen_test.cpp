@@ -7,31 +7,34 @@
 #include <gtest/gtest.h>
 
 #include "support/scenario.h"
+#include "support/stage_rows.h"
+#include "world/game_flow.h"
 
 namespace {
 
-constexpr FontMetrics kFont{9, 15};
-
-// Two plain blocks side by side on an otherwise empty 3x1x1 grid.
-void showTitleWithTwoBlocks(Scenario& s)
+// The title as the flow builds it, from the game folder's title file, with
+// an elevator, which would move in play.
+void showTitleWithAnElevator(Scenario& s)
 {
-    s.loadStage({3, 1, 1, 0, 0, 0, 2, 0, 0, 1, 1, 0}, GameState::Title);
+    s.folder.write("SYS/tit", stageRows({"b.", "..", "..", ".#"}, {1, 0, 2}));
+    loadTitle(s.game);
 }
 
-std::optional<StillScreenLook> lookOf(const Game& game, int width = 800, int height = 600)
-{
-    return stillScreenLook(game, width, height, kFont);
-}
-
-TEST(StillScreenLook, StaysTheSameWhileNothingOnTheTitleChanges)
+// The look leaves the blocks out because on the title they stand as built.
+TEST(StillScreenLook, StaysTheSameWithTheBlocksWhileNothingOnTheTitleChanges)
 {
     Scenario s;
-    showTitleWithTwoBlocks(s);
-    const auto before = lookOf(s.game);
-    ASSERT_TRUE(before);
-    EXPECT_EQ(before->blocks.size(), 2u);
-    s.tick(5);
-    EXPECT_EQ(lookOf(s.game), before);
+    showTitleWithAnElevator(s);
+    const auto look = stillScreenLook(s.game);
+    const std::vector<Cell> cells = s.game.grid.cells;
+    ASSERT_TRUE(look);
+    s.tick(200);
+    EXPECT_EQ(stillScreenLook(s.game), look);
+    EXPECT_EQ(s.game.grid.cells, cells);
+
+    s.game.state = GameState::Stage;
+    s.tick(200);
+    EXPECT_NE(s.game.grid.cells, cells) << "the fixture's elevator should move in play";
 }
 
 TEST(StillScreenLook, ChangesWithAnythingTheTitleShows)
@@ -43,9 +46,7 @@ TEST(StillScreenLook, ChangesWithAnythingTheTitleShows)
     const std::vector<Case> cases = {
         {"the cursor moves", [](Game& g) { g.titleSelection = 1; }},
         {"the help card opens", [](Game& g) { g.helpShown = true; }},
-        {"a block changes colour", [](Game& g) { g.grid.cells[0].pushable = 1; }},
-        {"a block moves", [](Game& g) { g.grid.cells[0].centre.x += 0.5f; }},
-        {"a block goes", [](Game& g) { g.grid.cells[0].occupied = 0; }},
+        {"the title is built again", [](Game& g) { loadTitle(g); }},
         {"the ending shows", [](Game& g) {
              g.state = GameState::Ending;
              g.endingDrawn = true;
@@ -53,18 +54,11 @@ TEST(StillScreenLook, ChangesWithAnythingTheTitleShows)
     };
     for (const Case& c : cases) {
         Scenario s;
-        showTitleWithTwoBlocks(s);
-        const auto before = lookOf(s.game);
+        showTitleWithAnElevator(s);
+        const auto before = stillScreenLook(s.game);
         c.make(s.game);
-        EXPECT_NE(lookOf(s.game), before) << c.change;
+        EXPECT_NE(stillScreenLook(s.game), before) << c.change;
     }
-}
-
-TEST(StillScreenLook, ChangesWithTheWindowsSizeSinceTheTextIsPlacedInIt)
-{
-    Scenario s;
-    showTitleWithTwoBlocks(s);
-    EXPECT_NE(lookOf(s.game, 800, 600), lookOf(s.game, 640, 480));
 }
 
 TEST(StillScreenLook, IsNoneInPlayAndForAnEndingNotYetShown)
@@ -81,10 +75,10 @@ TEST(StillScreenLook, IsNoneInPlayAndForAnEndingNotYetShown)
     };
     for (const Case& c : cases) {
         Scenario s;
-        showTitleWithTwoBlocks(s);
+        showTitleWithAnElevator(s);
         s.game.state = c.state;
         s.game.endingDrawn = c.endingDrawn;
-        EXPECT_FALSE(lookOf(s.game)) << c.screen;
+        EXPECT_FALSE(stillScreenLook(s.game)) << c.screen;
     }
 }
 
