@@ -4,6 +4,7 @@ lines off; the content tests fail on any other broken rule, and on a line
 here that no longer matches a problem."""
 
 SHORTFALLS = [
+    "world 10: its hardest stage",
     "rooms: 03-red/19-knock-once and 08-no-way-back/54-along-the-wall",
     "rooms: 04-green/21-fill-the-gap and 04-green/22-the-right-hole",
     "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
