@@ -1,9 +1,7 @@
 #include "solver/stage_measures.h"
 
-#include <cmath>
 #include <vector>
 
-#include "solver/stage_survey.h"
 
 namespace {
 
@@ -104,13 +102,4 @@ StageMeasures measureStateGraph(const StateGraph& graph)
         measures.alive == 0 ? 0.0 : static_cast<double>(losing) / static_cast<double>(measures.alive);
     measures.shortestPaths = countShortestPaths(graph);
     return measures;
-}
-
-std::optional<double> stageDifficulty(const StageSurvey& survey)
-{
-    if (!survey.solution || !survey.measures) {
-        return std::nullopt;
-    }
-    return static_cast<double>(survey.solution->size()) *
-           (1.0 + std::log10(static_cast<double>(survey.measures->alive))) * (1.0 + survey.measures->losingShare);
 }

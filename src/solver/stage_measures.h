@@ -6,8 +6,6 @@
 
 #include "solver/state_graph.h"
 
-struct StageSurvey;
-
 // The most shortest paths counted; more are reported as this many. The
 // largest integer that every reader of JSON keeps exactly.
 inline constexpr uint64_t kMostPathsCounted = (uint64_t{1} << 53) - 1;
@@ -26,7 +24,3 @@ struct StageMeasures {
 // Measures a complete survey's graph.
 StageMeasures measureStateGraph(const StateGraph& graph);
 
-// moves × (1 + log10 alive) × (1 + losing share): the length of the way,
-// the size of the maze of winnable states in orders of magnitude, and how
-// often a move loses. For a solved, complete survey only.
-std::optional<double> stageDifficulty(const StageSurvey& survey);

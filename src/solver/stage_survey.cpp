@@ -1,6 +1,7 @@
 #include "solver/stage_survey.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -234,4 +235,13 @@ StageSurvey surveyFromPlay(const Game& game, const SurveyOptions& options, std::
     }
     Survey survey(game.grid, options);
     return survey.run(PlaySnapshot::take(game, survey.built()));
+}
+
+std::optional<double> stageDifficulty(const StageSurvey& survey)
+{
+    if (!survey.solution || !survey.measures) {
+        return std::nullopt;
+    }
+    return static_cast<double>(survey.solution->size()) *
+           (1.0 + std::log10(static_cast<double>(survey.measures->alive))) * (1.0 + survey.measures->losingShare);
 }

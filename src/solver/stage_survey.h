@@ -50,3 +50,8 @@ StageSurvey surveyStage(const std::string& stageBytes, const SurveyOptions& opti
 // are named in the starting camera's view (w is +y), whatever the game's
 // camera. The game is only read.
 StageSurvey surveyFromPlay(const Game& game, const SurveyOptions& options, std::string& error);
+
+// moves × (1 + log10 alive) × (1 + losing share): the length of the way,
+// the size of the maze of winnable states in orders of magnitude, and how
+// often a move loses. For a solved, complete survey only.
+std::optional<double> stageDifficulty(const StageSurvey& survey);
