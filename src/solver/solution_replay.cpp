@@ -35,7 +35,7 @@ Replay replayMoves(const std::string& stageBytes, const std::vector<Move>& moves
     auto stage = std::make_unique<Grid>();
     Replay replay;
     if (!readStageGrid(stageBytes, {}, *stage)) {
-        error = "the game refuses the stage";
+        error = stageRefusal(stageBytes);
         return replay;
     }
     StagePlayer player(*stage);

@@ -5,6 +5,7 @@
 #include "files/regular_file.h"
 #include "solver/without.h"
 #include "world/stage_file.h"
+#include "world/stage_wording.h"
 
 StagePlayer::StagePlayer(const Grid& stage) : game(platform, {})
 {
@@ -27,6 +28,12 @@ bool readStageGrid(const std::string& stageBytes, const Without& without, Grid& 
         }
     }
     return true;
+}
+
+std::string stageRefusal(const std::string& stageBytes)
+{
+    std::istringstream in(stageBytes);
+    return "the game refuses the stage: " + stageRefusalText(readStageHeader(in), stageBytes.size());
 }
 
 std::optional<std::string> readStageFileBytes(const std::filesystem::path& stageFile)

@@ -23,5 +23,9 @@ struct StagePlayer {
 // the game refuses the stage.
 bool readStageGrid(const std::string& stageBytes, const Without& without, Grid& grid);
 
+// Why readStageGrid refused the bytes, as one line for the user: "the game
+// refuses the stage: goal 5,0,0 is outside the 3x1x1 grid".
+std::string stageRefusal(const std::string& stageBytes);
+
 // The whole of a stage file, or nothing when it cannot be read.
 std::optional<std::string> readStageFileBytes(const std::filesystem::path& stageFile);

@@ -215,7 +215,7 @@ StageSurvey surveyStage(const std::string& stageBytes, const SurveyOptions& opti
 {
     auto stage = std::make_unique<Grid>();
     if (!readStageGrid(stageBytes, options.without, *stage)) {
-        error = "the game refuses the stage";
+        error = stageRefusal(stageBytes);
         return {};
     }
     Survey survey(*stage, options);

@@ -121,6 +121,29 @@ TEST_F(SolveToolTest, RefusesBadInputWithOneLine)
     }
 }
 
+// A stage the game will not load is refused with the loader's reason, so
+// that its maker knows what to mend.
+TEST_F(SolveToolTest, SaysWhyTheGameRefusesAStage)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"goal outside", std::string("\x03\x01\x01\x00\x00\x00\x05\x00\x00", 9),
+         "goal 5,0,0 is outside the 3x1x1 grid"},
+        {"a dimension of 0", std::string("\x03\x00\x01", 3), "a dimension is 0 (3x0x1)"},
+        {"too short", std::string("\x03\x01", 2), "dimensions missing: the file has only 2 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun r = run({stage("refused.dat", c.bytes)});
+        EXPECT_EQ(r.status, kSolveFailed);
+        EXPECT_NE(r.out.find("cannot be searched: the game refuses the stage: " + c.reason), std::string::npos) << r.out;
+    }
+}
+
 TEST(ParseMoves, ReadsTheSolversMoveNames)
 {
     const auto moves = parseMoves("w, jd  a");

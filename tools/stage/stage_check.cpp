@@ -3,39 +3,11 @@
 #include <cstdint>
 #include <istream>
 
-#include "stage/stage_wording.h"
 #include "model/grid.h"
 #include "world/stage_file.h"
+#include "world/stage_wording.h"
 
 namespace {
-
-bool missing(const CellCoords& c)
-{
-    return c.x < 0 || c.y < 0 || c.z < 0;
-}
-
-std::string refusalText(const StageHeader& header, size_t fileSize)
-{
-    const GridDims& dims = header.dims;
-    switch (checkStageHeader(header)) {
-        case StageRefusal::MissingDimensions:
-            if (missing({dims.dimX, dims.dimY, dims.dimZ})) {
-                return "dimensions missing: the file has only " + std::to_string(fileSize) + " bytes";
-            }
-            return "a dimension is 0 (" + dimsText(dims) + ")";
-        case StageRefusal::TooLarge:
-            return "too large: " + dimsText(dims) + " is " + std::to_string(cellCount(dims)) + " cells, over the " +
-                   std::to_string(kGridCapacity) + " the game holds";
-        case StageRefusal::GoalOutsideGrid:
-            if (missing(header.goal)) {
-                return "goal missing: the file ends after " + std::to_string(fileSize) + " header bytes";
-            }
-            return "goal " + cellText(header.goal) + " is outside the " + dimsText(dims) + " grid";
-        case StageRefusal::None:
-            break;
-    }
-    return {};
-}
 
 // Reads the cell types after the header and notes what the game would not
 // take as it stands.
@@ -111,7 +83,7 @@ std::vector<StageFinding> checkStage(const StageBytes& bytes)
     std::vector<StageFinding> findings;
     const StageRefusal refusal = checkStageHeader(header);
     if (refusal != StageRefusal::None) {
-        findings.push_back({FindingKind::Refusal, refusalText(header, bytes.size())});
+        findings.push_back({FindingKind::Refusal, stageRefusalText(header, bytes.size())});
     }
     if (refusal != StageRefusal::MissingDimensions) {
         BodyCheck(header.dims, in).report(findings);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "stage/stage_text.h"
-#include "stage/stage_wording.h"
+#include "world/stage_wording.h"
 #include "model/grid.h"
 
 namespace {
