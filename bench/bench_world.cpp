@@ -6,6 +6,7 @@
 #include "app/game_loop.h"
 #include "soak/random_events.h"
 #include "headless/headless_tick.h"
+#include "script/script_delivery.h"
 #include "sim/sim_runner.h"
 #include "soak/stage_collection.h"
 #include "world/stage_file.h"
@@ -55,7 +56,7 @@ void RandomPlay::tick(BenchGame& bench)
         next_ = 0;
     }
     for (; next_ < events_.size() && events_[next_].tick == tick_; ++next_) {
-        deliverSimEvent(bench.game, bench.platform, events_[next_]);
+        deliverSimEvent(bench.game, bench.platform.dialogAnswers, events_[next_]);
     }
     playHeadlessTick(bench.game, bench.platform);
     bench.platform.playedSounds.clear();

@@ -6,7 +6,7 @@
 
 #include "model/game.h"
 #include "headless/headless_platform.h"
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 // The build's game folder, with the shipped stages under STAGE.
 std::filesystem::path benchGameFolder();

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 #include "headless/headless_platform.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "soak/script_text.h"
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 namespace {
 

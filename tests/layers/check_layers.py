@@ -22,6 +22,7 @@ LAYERS = [
     "app",          # the tick, the input handlers, snapshots of play
     "headless",     # the Platform with a virtual clock, for tools, tests and the solver
     "solver",       # the search over a stage's states of rest
+    "script",       # tumbix-sim scripts: parsing them and playing their events into a game
     "gl",           # the GL drawing
     "webgl",        # the WebGL drawing, with shaders that light as the GL drawing does
     "platform",     # window, audio, dialogs

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/pad_input.h"
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 #include "support/case_name.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "sim/sim_runner.h"
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 #include "support/temp_folder.h"
 
 // Runs of the headless runner on small stages, read back line by line.

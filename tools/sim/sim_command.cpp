@@ -1,43 +1,20 @@
 #include "sim/sim_command.h"
 
-#include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <optional>
 
-#include "files/regular_file.h"
 #include "sim/sim_arguments.h"
 #include "sim/sim_runner.h"
-#include "sim/sim_script.h"
-#include "sim/whole_number.h"
+#include "script/opened_file.h"
+#include "script/script_file.h"
+#include "script/whole_number.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int64_t kTicksAfterLastEvent = 1000;
-
-// A script of a whole day's ticks is a few MiB; a larger file is refused
-// before it is read into memory.
-constexpr size_t kLargestScript = 64u << 20;
-
-// Reads the script into run.events.
-std::optional<std::string> readScript(const std::string& path, SimRun& run)
-{
-    const FileRead read = readRegularFile(path, kLargestScript);
-    if (!read.bytes) {
-        return "cannot read script " + path + ": " + read.error;
-    }
-    if (read.longer) {
-        return "script " + path + " is over " + std::to_string(kLargestScript >> 20) + " MiB, too large to be a script";
-    }
-    SimScript script = parseSimScript(*read.bytes);
-    if (script.error) {
-        return path + ":" + std::to_string(script.error->line) + ": " + script.error->message;
-    }
-    run.events = std::move(script.events);
-    return std::nullopt;
-}
 
 std::optional<std::string> readTicks(const SimArguments& arguments, SimRun& run)
 {
@@ -58,13 +35,9 @@ std::optional<std::string> readOpenFile(const SimArguments& arguments, SimRun& r
     if (!arguments.open) {
         return std::nullopt;
     }
-    std::error_code error;
-    const fs::path file = fs::absolute(*arguments.open, error);
-    if (error) {
-        return "cannot resolve " + *arguments.open + ": " + error.message();
-    }
-    run.openFile = file.string();
-    return std::nullopt;
+    OpenedFile file = resolveOpenedFile(*arguments.open);
+    run.openFile = std::move(file.path);
+    return file.error;
 }
 
 // Everything the run needs, or why it cannot start.
@@ -76,9 +49,11 @@ std::optional<std::string> prepareRun(const SimArguments& arguments, SimRun& run
         return "no game folder " + run.root.string();
     }
     if (arguments.script) {
-        if (std::optional<std::string> failure = readScript(*arguments.script, run)) {
-            return failure;
+        ScriptFileRead script = readSimScriptFile(*arguments.script);
+        if (script.error) {
+            return script.error;
         }
+        run.events = std::move(script.events);
     }
     if (std::optional<std::string> failure = readTicks(arguments, run)) {
         return failure;

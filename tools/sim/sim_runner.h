@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "sim/sim_script.h"
+#include "script/script_player.h"
+#include "script/sim_script.h"
 
-struct Game;
-class HeadlessPlatform;
 
 // Everything one headless run needs, already checked.
 struct SimRun {
@@ -21,10 +20,6 @@ struct SimRun {
     bool trace = false;  // a line after every tick
     bool cells = false;  // the trace lines carry the cells too
 };
-
-// Hands one script event to the game as the window would; other drivers of
-// the headless game (the soak, the fuzzers) share it.
-void deliverSimEvent(Game& game, HeadlessPlatform& platform, const SimEvent& event);
 
 // Starts the game in the folder, plays the ticks with the events delivered
 // before theirs, exits as the game does and writes the JSON Lines to out;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 // The file name under which a soak or fuzz case keeps its stage, relative to
 // the game folder it plays in; the "menu open" choices reopen it.

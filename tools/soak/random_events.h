@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 // The soak's one source of chance; its sequence is fixed by the standard, so
 // a seed gives the same run everywhere.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 // The events as a tumbix-sim script, one line each in delivery order, so
 // that parseSimScript gives the same events back.

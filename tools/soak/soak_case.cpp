@@ -12,6 +12,7 @@
 #include "headless/headless_tick.h"
 #include "soak/script_text.h"
 #include "soak/settle_watch.h"
+#include "script/script_delivery.h"
 #include "sim/sim_runner.h"
 
 namespace {
@@ -47,7 +48,7 @@ CaseOutcome playChecked(Game& game, HeadlessPlatform& platform, const std::vecto
     auto next = events.begin();
     for (int64_t tick = 1; tick <= lastTick; ++tick) {
         for (; next != events.end() && next->tick == tick; ++next) {
-            deliverSimEvent(game, platform, *next);
+            deliverSimEvent(game, platform.dialogAnswers, *next);
             tailStale = tailStale || next->kind == SimEventKind::Open;
         }
         const bool opened = game.state == GameState::OpenedStage;

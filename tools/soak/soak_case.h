@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 #include "model/grid.h"
 #include "soak/world_motion.h"
 

@@ -10,7 +10,7 @@
 #include "soak/random_stage.h"
 #include "soak/soak_case.h"
 #include "soak/stage_collection.h"
-#include "sim/whole_number.h"
+#include "script/whole_number.h"
 #include "model/grid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "sim/sim_script.h"
+#include "script/sim_script.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "app/input.h"
 #include "app/pad_input.h"
-#include "sim/whole_number.h"
+#include "script/whole_number.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sim/whole_number.h"
+#include "script/whole_number.h"
 
 #include <charconv>
 
