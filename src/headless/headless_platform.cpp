@@ -17,12 +17,7 @@ void HeadlessPlatform::warn(const std::string& text) { warnings.push_back(text);
 
 std::optional<std::string> HeadlessPlatform::chooseStageFile()
 {
-    if (dialogAnswers.empty()) {
-        return std::nullopt;
-    }
-    std::optional<std::string> answer = dialogAnswers.front();
-    dialogAnswers.pop_front();
-    return answer;
+    return takeDialogAnswer(dialogAnswers).value_or(std::nullopt);
 }
 
 void HeadlessPlatform::beginWait(uint32_t milliseconds)

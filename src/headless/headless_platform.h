@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "model/dialog_answers.h"
 #include "model/platform.h"
 
 // A platform with no window and no audio device: it records what the game
@@ -46,7 +46,7 @@ public:
 
     // Answers for the next open-file dialogs, in order; none left means the
     // dialog is cancelled.
-    std::deque<std::optional<std::string>> dialogAnswers;
+    DialogAnswers dialogAnswers;
 
 private:
     uint32_t clock_ = 0;

@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 
+#include <cstdio>
 #include <utility>
 
 #include "platform/glut_callbacks.h"
@@ -24,16 +25,37 @@ void DesktopPlatform::playChunk(SoundEffect effect) { audio_.play(effect); }
 
 void DesktopPlatform::showMessage(const std::string& caption, const std::string& text)
 {
+    if (scripted_) {
+        std::fprintf(stderr, "tumbix: %s: %s\n", caption.c_str(), text.c_str());
+        return;
+    }
     showMessageDialog(gtk_, caption, text);
 }
 
-std::optional<std::string> DesktopPlatform::chooseStageFile() { return chooseStageFileDialog(gtk_, folder_); }
+std::optional<std::string> DesktopPlatform::chooseStageFile()
+{
+    if (std::optional<std::optional<std::string>> answer = takeDialogAnswer(dialogAnswers_)) {
+        return *answer;
+    }
+    if (scripted_) {
+        return std::nullopt;
+    }
+    return chooseStageFileDialog(gtk_, folder_);
+}
 
 // The real clock runs on its own; the ticks go on and the window answers.
-void DesktopPlatform::beginWait(uint32_t) {}
+void DesktopPlatform::beginWait(uint32_t milliseconds)
+{
+    if (scripted_) {
+        scriptClockMs_ += milliseconds;
+    }
+}
 
 uint32_t DesktopPlatform::clockMs()
 {
+    if (scripted_) {
+        return scriptClockMs_;
+    }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
     return static_cast<uint32_t>(elapsed.count());
 }
@@ -48,8 +70,8 @@ void DesktopPlatform::requestRedisplay()
     // The title and the ending stand still between changes: drawing them
     // again every tick would only keep a core busy. The window system's own
     // redraws (uncovered, resized) come on their own.
-    if (game_ != nullptr) {
-        const std::optional<StillScreenLook> look = stillScreenLook(*game_);
+    if (session_ != nullptr) {
+        const std::optional<StillScreenLook> look = stillScreenLook(session_->game);
         if (look && look == requestedLook_) {
             return;
         }
@@ -60,7 +82,7 @@ void DesktopPlatform::requestRedisplay()
 
 void DesktopPlatform::armNextTick()
 {
-    if (game_ != nullptr) {
-        armTick(*game_);
+    if (session_ != nullptr) {
+        armTick(*session_);
     }
 }

@@ -8,6 +8,7 @@
 #include "model/game.h"
 #include "platform/gtk_menu.h"
 #include "platform/process_end.h"
+#include "platform/scripted_run.h"
 #include "platform/sdl_gamepads.h"
 #include "solver/hint_worker.h"
 #include "gl/scene_frame.h"
@@ -59,19 +60,30 @@ void onMouse(int button, int state, int x, int y, void* data)
 
 void onReshapeCallback(int width, int height, void*) { onReshape(width, height); }
 
+// A scripted run's frame state moves on with its ticks, so its frames only
+// draw.
 void onDisplayCallback(void* data)
 {
     DesktopSession& session = sessionOf(data);
-    onDisplay(session.game, session.renderer, glutSwapBuffers);
+    if (session.script != nullptr) {
+        drawFrame(session.game, session.renderer, glutSwapBuffers);
+    } else {
+        onDisplay(session.game, session.renderer, glutSwapBuffers);
+    }
 }
 
 void onKeyDownCallback(unsigned char key, int, int, void* data) { onKeyDown(gameOf(data), key); }
 void onKeyUpCallback(unsigned char key, int, int, void* data) { onKeyUp(gameOf(data), key); }
 void onSpecialKeyCallback(int key, int, int, void* data) { onSpecialKey(gameOf(data), key); }
 // A stop signal ends the game once the tick it arrived in is done.
-void onTimerCallback(int, void* game)
+void onTimerCallback(int, void* data)
 {
-    onTimer(*static_cast<Game*>(game));
+    DesktopSession& session = sessionOf(data);
+    if (session.script != nullptr) {
+        playScriptedTick(session);
+    } else {
+        onTimer(session.game);
+    }
     if (stopSignalled()) {
         glutLeaveMainLoop();
     }
@@ -87,19 +99,23 @@ void onPoll(int, void* data)
     glutTimerFuncUcall(kPollMs, onPoll, 0, data);
 }
 
-}  // namespace
-
 void attachPopupMenu(DesktopSession& session) { glutMouseFuncUcall(onMouse, &session); }
+
+}  // namespace
 
 void registerGameCallbacks(DesktopSession& session)
 {
     glutReshapeFuncUcall(onReshapeCallback, &session);
     glutDisplayFuncUcall(onDisplayCallback, &session);
+    armTick(session);
+    if (session.script != nullptr) {
+        return;
+    }
+    attachPopupMenu(session);
     glutKeyboardFuncUcall(onKeyDownCallback, &session);
     glutKeyboardUpFuncUcall(onKeyUpCallback, &session);
     glutSpecialFuncUcall(onSpecialKeyCallback, &session);
-    armTick(session.game);
     glutTimerFuncUcall(kPollMs, onPoll, 0, &session);
 }
 
-void armTick(Game& game) { glutTimerFuncUcall(kTickMs, onTimerCallback, 0, &game); }
+void armTick(DesktopSession& session) { glutTimerFuncUcall(kTickMs, onTimerCallback, 0, &session); }

@@ -1,4 +1,7 @@
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <GL/freeglut.h>
 
@@ -12,8 +15,11 @@
 #include "platform/process_end.h"
 #include "platform/run_place.h"
 #include "platform/sdl_audio.h"
+#include "platform/scripted_run.h"
 #include "platform/sdl_gamepads.h"
 #include "gl/scene_frame.h"
+#include "script/play_options.h"
+#include "script/script_delivery.h"
 #include "solver/hint_worker.h"
 
 namespace {
@@ -21,7 +27,9 @@ namespace {
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-// GLUT gets no arguments of the user's: the game takes no options.
+constexpr int kStatusRefused = 2;
+
+// GLUT gets no arguments of the user's: the game reads its own.
 void startGlut()
 {
     char programName[] = "tumbix";
@@ -43,10 +51,25 @@ void createWindow()
     glutIgnoreKeyRepeat(1);
 }
 
+// A scripted run plays the script's events, or none for a bare screenshot.
+std::optional<ScriptedRun> scriptedRunFor(PlayOptions& options)
+{
+    if (!options.scripted()) {
+        return std::nullopt;
+    }
+    return ScriptedRun{ScriptPlayer(options.script.value_or(std::vector<SimEvent>())), options.screenshot};
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    PlayOptionsRead read = readPlayOptions({argv + 1, argv + argc});
+    if (read.error) {
+        std::fprintf(stderr, "tumbix: %s\n", read.error->c_str());
+        return kStatusRefused;
+    }
+    PlayOptions& options = read.options;
     // Declared first so that it goes last: every channel is halted and every
     // chunk freed before the device closes.
     SdlAudio audio;
@@ -64,15 +87,21 @@ int main()
     Game game(platform, folders.data);
     game.drawn = true;
     usePlayerFolders(game, folders);
-    platform.attach(game);
     SceneRenderer renderer;
     PopupMenu menu(gtk);
     SdlGamepads gamepads;
     HintWorker hints;
-    DesktopSession session{game, renderer, menu, gamepads, hints};
-    attachPopupMenu(session);
+    std::optional<ScriptedRun> script = scriptedRunFor(options);
+    DesktopSession session{game, renderer, menu, gamepads, hints, platform, script ? &*script : nullptr};
+    platform.attach(session);
+    if (script) {
+        platform.followScript();
+    }
 
     initGame(game);
+    if (options.openFile) {
+        openFromFileMenu(game, platform.dialogAnswers(), options.openFile);
+    }
     initSceneGl();
     registerGameCallbacks(session);
     {
@@ -80,5 +109,5 @@ int main()
         glutMainLoop();
     }
     onExit(game);
-    return 0;
+    return script ? script->exitStatus : 0;
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 
+#include "model/dialog_answers.h"
 #include "script/sim_script.h"
 
 struct Game;
-
-// The answers a platform's open-file dialog gives next, in order, instead of
-// asking anyone; nothing: the dialog is cancelled.
-using DialogAnswers = std::deque<std::optional<std::string>>;
 
 // File/Open with the dialog answering path (nothing: cancelled).
 void openFromFileMenu(Game& game, DialogAnswers& answers, const std::optional<std::string>& path);

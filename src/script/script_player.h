@@ -9,9 +9,6 @@
 
 struct Game;
 
-// The milliseconds a script's clock moves on with each tick.
-inline constexpr uint32_t kTickMs = 10;
-
 // Plays a script into a game tick by tick, the same way wherever it runs:
 // the first tick after start-up is tick 1, a hint is answered at once, and
 // the frame's own state moves on after every tick, as a window's frame does.
@@ -20,7 +17,7 @@ public:
     explicit ScriptPlayer(std::vector<SimEvent> events);
 
     // The next tick: its events, then the tick itself, with moveClock asked
-    // to move the platform's clock on by one tick first.
+    // to move the platform's clock on by one tick (kTickMs) first.
     void playTick(Game& game, DialogAnswers& answers, const std::function<void(uint32_t)>& moveClock);
 
     // The ticks played so far.

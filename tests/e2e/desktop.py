@@ -5,6 +5,7 @@ import os
 import select
 import subprocess
 import time
+import unittest
 
 from PIL import Image, ImageChops
 from Xlib import X, display as xdisplay
@@ -105,6 +106,20 @@ class VirtualDisplay:
         png = subprocess.run(["import", "-window", "root", "png:-"], env=self.environment(),
                              check=True, capture_output=True).stdout
         return Image.open(io.BytesIO(png)).convert("RGB").crop((x, y, x + width, y + height))
+
+
+class DisplayTest(unittest.TestCase):
+    """Tests that share one virtual display for the whole class."""
+
+    desktop = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = VirtualDisplay()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.stop()
 
 
 def changed_fraction(a, b, threshold=40):

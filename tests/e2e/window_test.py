@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from desktop import (VirtualDisplay, changed_fraction, count_tinted, count_white, read_text, wait_for)
+from desktop import (DisplayTest, changed_fraction, count_tinted, count_white, read_text, wait_for)
 
 RED, GREEN, BLUE = 0, 1, 2
 
@@ -135,17 +135,7 @@ def ball_in_view(picture):
     return count_tinted(middle, RED, GREEN) > 100
 
 
-class WindowTest(unittest.TestCase):
-    desktop = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.desktop = VirtualDisplay()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.stop()
-
+class WindowTest(DisplayTest):
     def start(self, files, **options):
         return GameRun(self.desktop, files, **options)
 

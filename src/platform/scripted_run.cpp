@@ -1,0 +1,41 @@
+#include "platform/scripted_run.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdio>
+
+#include "platform/desktop_platform.h"
+#include "platform/glut_callbacks.h"
+#include "platform/window_picture.h"
+#include "render/gl/scene_frame.h"
+
+namespace {
+
+constexpr int kStatusPictureFailed = 1;
+
+// The picture is read from the back buffer before it is shown.
+void keepBackBuffer() {}
+
+void takeScreenshot(DesktopSession& session, const ScreenshotOrder& order)
+{
+    drawFrame(session.game, session.renderer, keepBackBuffer);
+    if (const std::optional<std::string> failure = writeWindowPicture(order.file)) {
+        std::fprintf(stderr, "tumbix: %s\n", failure->c_str());
+        session.script->exitStatus = kStatusPictureFailed;
+    }
+    glutSwapBuffers();
+    glutLeaveMainLoop();
+}
+
+}  // namespace
+
+void playScriptedTick(DesktopSession& session)
+{
+    ScriptedRun& run = *session.script;
+    DesktopPlatform& platform = session.platform;
+    run.player.playTick(session.game, platform.dialogAnswers(),
+                        [&platform](uint32_t milliseconds) { platform.moveScriptClock(milliseconds); });
+    if (run.screenshot && run.player.ticksPlayed() == run.screenshot->tick) {
+        takeScreenshot(session, *run.screenshot);
+    }
+}
