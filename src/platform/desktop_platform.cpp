@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/desktop_session.h"
 #include "platform/glut_callbacks.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/sdl_audio.h"

@@ -6,6 +6,7 @@
 #include "app/game_loop.h"
 #include "app/input.h"
 #include "model/game.h"
+#include "platform/desktop_session.h"
 #include "platform/gtk_menu.h"
 #include "platform/process_end.h"
 #include "platform/scripted_run.h"

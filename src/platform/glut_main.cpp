@@ -8,6 +8,7 @@
 #include "model/game.h"
 #include "app/game_loop.h"
 #include "platform/desktop_platform.h"
+#include "platform/desktop_session.h"
 #include "platform/glut_callbacks.h"
 #include "platform/gtk_dialogs.h"
 #include "platform/gtk_menu.h"
@@ -51,13 +52,17 @@ void createWindow()
     glutIgnoreKeyRepeat(1);
 }
 
-// A scripted run plays the script's events, or none for a bare screenshot.
-std::optional<ScriptedRun> scriptedRunFor(PlayOptions& options)
+// A scripted run plays the script's events, or none for a bare screenshot,
+// on the platform's script clock.
+std::optional<ScriptedRun> scriptedRunFor(PlayOptions& options, DesktopPlatform& platform)
 {
     if (!options.scripted()) {
         return std::nullopt;
     }
-    return ScriptedRun{ScriptPlayer(options.script.value_or(std::vector<SimEvent>())), options.screenshot};
+    platform.followScript();
+    return ScriptedRun{ScriptPlayer(options.script.value_or(std::vector<SimEvent>())), options.screenshot,
+                       [&platform](uint32_t milliseconds) { platform.moveScriptClock(milliseconds); },
+                       platform.dialogAnswers()};
 }
 
 }  // namespace
@@ -91,12 +96,9 @@ int main(int argc, char** argv)
     PopupMenu menu(gtk);
     SdlGamepads gamepads;
     HintWorker hints;
-    std::optional<ScriptedRun> script = scriptedRunFor(options);
-    DesktopSession session{game, renderer, menu, gamepads, hints, platform, script ? &*script : nullptr};
+    std::optional<ScriptedRun> script = scriptedRunFor(options, platform);
+    DesktopSession session{game, renderer, menu, gamepads, hints, script ? &*script : nullptr};
     platform.attach(session);
-    if (script) {
-        platform.followScript();
-    }
 
     initGame(game);
     if (options.openFile) {

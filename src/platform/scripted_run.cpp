@@ -4,10 +4,9 @@
 
 #include <cstdio>
 
-#include "platform/desktop_platform.h"
-#include "platform/glut_callbacks.h"
+#include "platform/desktop_session.h"
 #include "platform/window_picture.h"
-#include "render/gl/scene_frame.h"
+#include "gl/scene_frame.h"
 
 namespace {
 
@@ -32,9 +31,7 @@ void takeScreenshot(DesktopSession& session, const ScreenshotOrder& order)
 void playScriptedTick(DesktopSession& session)
 {
     ScriptedRun& run = *session.script;
-    DesktopPlatform& platform = session.platform;
-    run.player.playTick(session.game, platform.dialogAnswers(),
-                        [&platform](uint32_t milliseconds) { platform.moveScriptClock(milliseconds); });
+    run.player.playTick(session.game, run.dialogAnswers, run.moveClock);
     if (run.screenshot && run.player.ticksPlayed() == run.screenshot->tick) {
         takeScreenshot(session, *run.screenshot);
     }

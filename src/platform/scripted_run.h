@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "model/dialog_answers.h"
 #include "script/play_options.h"
 #include "script/script_player.h"
 
@@ -13,6 +16,9 @@ struct DesktopSession;
 struct ScriptedRun {
     ScriptPlayer player;
     std::optional<ScreenshotOrder> screenshot;
+    // The platform's script clock and open-dialog answers.
+    std::function<void(uint32_t)> moveClock;
+    DialogAnswers& dialogAnswers;
     int exitStatus = 0;
 };
 

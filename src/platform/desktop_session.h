@@ -1,0 +1,18 @@
+#pragma once
+
+class PopupMenu;
+class HintWorker;
+class SdlGamepads;
+struct Game;
+struct SceneRenderer;
+struct ScriptedRun;
+
+// What the window's callbacks work on; it outlives GLUT's main loop.
+struct DesktopSession {
+    Game& game;
+    SceneRenderer& renderer;
+    PopupMenu& menu;
+    SdlGamepads& gamepads;
+    HintWorker& hints;
+    ScriptedRun* script = nullptr;  // set while a script plays the game
+};
