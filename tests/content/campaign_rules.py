@@ -1,21 +1,22 @@
-#!/usr/bin/env python3
 """Checks the campaign's rules on the figures of the stage table and on
 the stages themselves.
 
     campaign_rules.py [--enforce] [DATA]
 
 On the table:
-
-- at least 60 stages in at least 9 worlds;
 - within each world the last stage's D is above the first's;
 - each world's hardest D is above the previous world's hardest, from the
   third world on; the first two, teaching worlds stay below 45 instead;
 - each of the last 15 stages: at least 25 moves, at least 1,000 reachable
   states of rest and at least one dead state;
-- at most 10 stages solved by moving only forward, all in worlds 1-2.
+- at most 10 stages solved by moving only forward, all in worlds 1-2;
+- mistakes that matter and no early traps (mistake_rules.py);
+- at least 70 stages in 10 worlds, the last of 10 to 12 stages of 40 to 60
+  moves (length_rules.py).
 
-On the stages (rooms.py, routines.py): no two stages in one room unless
-declared a variant, and no routine played in two solutions.
+On the stages: no two in one room unless declared a variant (rooms.py), no
+routine played in two solutions (routines.py), the ball seen at every start
+(start_view.py), and 15 minutes of play with the answers (length_rules.py).
 
 Prints one line per broken rule and exits 1 if there is any. The campaign
 does not meet every rule yet (shortfalls.py lists where); with --enforce,
@@ -31,15 +32,15 @@ from itertools import groupby
 
 sys.dont_write_bytecode = True  # no caches beside the sources
 
+from length_rules import last_world_problems, play_time_problems, size_problems
+from mistake_rules import mistake_problems
 from rooms import room_problems
 from routines import routine_problems
-from shortfalls import SHORTFALLS, known, stale
+from shortfalls import known, stale
+from start_view import start_view_problems
 from stage_runs import read_solution
 from stage_table import parse_table
 from stage_text import read_stage_text
-
-LEAST_STAGES = 60
-LEAST_WORLDS = 9
 
 TEACHING_WORLDS = (1, 2)
 TEACHING_MOST_D = 45
@@ -53,31 +54,21 @@ MOST_FORWARD_ONLY = 10
 FORWARD_ONLY_WORLDS = (1, 2)
 
 
-def size_problems(rows):
-    worlds = {row.world for row in rows}
-    problems = []
-    if len(rows) < LEAST_STAGES:
-        problems.append(f"{len(rows)} stages, fewer than {LEAST_STAGES}")
-    if len(worlds) < LEAST_WORLDS:
-        problems.append(f"{len(worlds)} worlds, fewer than {LEAST_WORLDS}")
-    return problems
-
-
 def curve_problems(rows):
     problems, previous = [], None  # previous: the world before and its hardest stage
     for world, stages in groupby(rows, key=lambda row: row.world):
         stages = list(stages)
         first, last = stages[0], stages[-1]
         if len(stages) > 1 and last.difficulty <= first.difficulty:
-            problems.append(f"world {world}: the last stage {last.stage} (D {last.difficulty}) is not harder "
+            problems.append(f"curve: world {world}: the last stage {last.stage} (D {last.difficulty}) is not harder "
                             f"than the first {first.stage} (D {first.difficulty})")
         hardest = max(stages, key=lambda row: row.difficulty)
         if world in TEACHING_WORLDS:
             if hardest.difficulty >= TEACHING_MOST_D:
-                problems.append(f"world {world}: its hardest stage {hardest.stage} has D {hardest.difficulty}, "
+                problems.append(f"curve: world {world}: its hardest stage {hardest.stage} has D {hardest.difficulty}, "
                                 f"not below {TEACHING_MOST_D} for a teaching world")
         elif previous and hardest.difficulty <= previous[1].difficulty:
-            problems.append(f"world {world}: its hardest stage {hardest.stage} (D {hardest.difficulty}) is not "
+            problems.append(f"curve: world {world}: its hardest stage {hardest.stage} (D {hardest.difficulty}) is not "
                             f"harder than world {previous[0]}'s hardest {previous[1].stage} "
                             f"(D {previous[1].difficulty})")
         previous = (world, hardest)
@@ -88,25 +79,26 @@ def final_problems(rows):
     problems = []
     for row in rows[-FINAL_STAGES:]:
         if row.moves < FINAL_LEAST_MOVES:
-            problems.append(f"{row.stage}: {row.moves} moves, fewer than {FINAL_LEAST_MOVES}")
+            problems.append(f"final stages: {row.stage}: {row.moves} moves, fewer than {FINAL_LEAST_MOVES}")
         if row.reachable < FINAL_LEAST_REACHABLE:
-            problems.append(f"{row.stage}: {row.reachable} states of rest, fewer than {FINAL_LEAST_REACHABLE}")
+            problems.append(f"final stages: {row.stage}: {row.reachable} states of rest, fewer than {FINAL_LEAST_REACHABLE}")
         if row.dead < FINAL_LEAST_DEAD:
-            problems.append(f"{row.stage}: no dead state")
+            problems.append(f"final stages: {row.stage}: no dead state")
     return problems
 
 
 def forward_problems(rows):
     forward = [row for row in rows if row.forward_only]
-    problems = [f"{row.stage}: solved by moving only forward outside worlds 1-2"
+    problems = [f"forward: {row.stage}: solved by moving only forward outside worlds 1-2"
                 for row in forward if row.world not in FORWARD_ONLY_WORLDS]
     if len(forward) > MOST_FORWARD_ONLY:
-        problems.append(f"{len(forward)} stages solved by moving only forward, more than {MOST_FORWARD_ONLY}")
+        problems.append(f"forward: {len(forward)} stages solved by moving only forward, more than {MOST_FORWARD_ONLY}")
     return problems
 
 
 def campaign_problems(rows):
-    return size_problems(rows) + curve_problems(rows) + final_problems(rows) + forward_problems(rows)
+    return (size_problems(rows) + curve_problems(rows) + final_problems(rows) + forward_problems(rows)
+            + mistake_problems(rows) + last_world_problems(rows))
 
 
 def stage_problems(data):
@@ -118,8 +110,9 @@ def stage_problems(data):
     for name in names:
         with open(os.path.join(stages_dir, name + ".txt")) as file:
             texts.append((name, read_stage_text(file.read())))
-        solutions.append((name, read_solution(os.path.join(stages_dir, name + ".sim")).moves or []))
-    return room_problems(texts) + routine_problems(solutions)
+        solutions.append((name, read_solution(os.path.join(stages_dir, name + ".sim"))))
+    return (room_problems(texts) + routine_problems([(name, solution.moves or []) for name, solution in solutions])
+            + start_view_problems(texts) + play_time_problems([solution.last_tick for _, solution in solutions]))
 
 
 def main():

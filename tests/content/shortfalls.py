@@ -4,7 +4,41 @@ lines off; the content tests fail on any other broken rule, and on a line
 here that no longer matches a problem."""
 
 SHORTFALLS = [
-    "world 10: its hardest stage",
+    # Stages and worlds still to make.
+    "size:",
+    # The rise of D, on the measure of winnable states.
+    "curve: world 8: the last",
+    "curve: world 9: its hardest",
+    # Mistakes that matter: winnable states and their losing share.
+    "losing: 08-no-way-back/48-side-trench:",
+    "losing: 08-no-way-back/49-shallow-corner:",
+    "losing: 08-no-way-back/50-the-long-delivery:",
+    "losing: 08-no-way-back/51-off-the-shelf:",
+    "losing: 08-no-way-back/52-start-beyond:",
+    "losing: 08-no-way-back/54-along-the-wall:",
+    "losing: 09-summit/55-red-quarry:",
+    "losing: 09-summit/56-stack-and-door:",
+    "losing: 09-summit/57-half-full:",
+    "losing: 09-summit/58-pit-and-trench:",
+    "losing: 09-summit/59-behind-the-doors:",
+    "losing: 09-summit/60-summit:",
+    "losing: 10-long-haul/61-the-star-comes-down:",
+    "losing: 10-long-haul/62-three-ditches:",
+    "losing: 10-long-haul/63-ferry:",
+    "losing: 10-long-haul/64-stool-and-ditch:",
+    "losing: world 4:",
+    "losing: world 5:",
+    "losing: world 6:",
+    # The finale: the hardest stage, with few shortest ways.
+    "finale: 10-long-haul/64-stool-and-ditch (D",
+    "finale: 10-long-haul/64-stool-and-ditch has",
+    # Stuck states close to a start.
+    "traps: 08-no-way-back/50-the-long-delivery:",
+    "traps: 08-no-way-back/53-loose-bridge:",
+    "traps: 09-summit/57-half-full:",
+    # The tenth world, still to be filled.
+    "last world: world 10 has",
+    # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
     "rooms: 03-red/19-knock-once and 08-no-way-back/54-along-the-wall",
     "rooms: 04-green/21-fill-the-gap and 04-green/22-the-right-hole",
     "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
@@ -18,6 +52,7 @@ SHORTFALLS = [
     "rooms: 08-no-way-back/48-side-trench and 08-no-way-back/52-start-beyond",
     "rooms: 08-no-way-back/49-shallow-corner and 08-no-way-back/52-start-beyond",
     "rooms: 09-summit/57-half-full and 09-summit/58-pit-and-trench",
+    # Routines played in two solutions.
     "routines: 01-walk/02-corners and 03-red/13-red-door",
     "routines: 04-green/20-out-of-the-way and 07-together/44-grand-tour",
     "routines: 04-green/25-the-long-way-round and 04-green/26-two-blocks",
@@ -27,6 +62,22 @@ SHORTFALLS = [
     "routines: 07-together/47-across-and-back and 09-summit/59-behind-the-doors",
     "routines: 08-no-way-back/49-shallow-corner and 08-no-way-back/52-start-beyond",
     "routines: 09-summit/58-pit-and-trench and 09-summit/60-summit",
+    # Starts where a wall hides the ball.
+    "start view: 03-red/16-bring-it-down:",
+    "start view: 03-red/17-red-stairs:",
+    "start view: 07-together/42-break-and-bridge:",
+    "start view: 07-together/45-red-on-green:",
+    "start view: 07-together/47-across-and-back:",
+    "start view: 08-no-way-back/48-side-trench:",
+    "start view: 08-no-way-back/49-shallow-corner:",
+    "start view: 08-no-way-back/54-along-the-wall:",
+    "start view: 09-summit/55-red-quarry:",
+    "start view: 09-summit/56-stack-and-door:",
+    "start view: 09-summit/58-pit-and-trench:",
+    "start view: 09-summit/59-behind-the-doors:",
+    "start view: 09-summit/60-summit:",
+    # Play time, which grows with the tenth world.
+    "play time:",
 ]
 
 

@@ -9,9 +9,11 @@ import unittest
 sys.dont_write_bytecode = True  # no caches beside the sources
 
 import shortfalls
+from length_rules import play_minutes, play_time_problems
 from rooms import room_problems
 from routines import longest_shared_run, routine_problems
 from stage_text import read_stage_text
+from start_view import start_view_problems
 
 
 def stage(rows, comment=""):
@@ -77,6 +79,41 @@ class Routines(unittest.TestCase):
             with self.subTest(length=length):
                 solutions = [("1-w/01-a", ["w"] + routine[:length]), ("2-j/02-b", routine[:length] + ["s"])]
                 self.assertEqual(len(routine_problems(solutions)), problems)
+
+
+def corridor(rows):
+    """A stage of one column along y, 5 layers high: its rows are the
+    layers, top first, each cell of a layer one y; S the start."""
+    layers = "".join(f"layer {z}\n" + "\n".join(rows[z]) + "\n" for z in range(len(rows)))
+    return read_stage_text(f"size 1 {len(rows[0])} {len(rows)}\ngoal 0 0 0\n{layers}")
+
+
+class StartView(unittest.TestCase):
+    def test_blocks_between_the_ball_and_the_camera(self):
+        # Layers top first; the camera looks from -y (the first cells) and above.
+        cases = {
+            "an open floor": (["....", "....", "...S", "####"], False),
+            "a wall one block high right in front": (["....", "....", "..#S", "####"], False),
+            "a wall two blocks high right in front": (["....", "..#.", "..#S", "####"], True),
+            "the same wall a cell further off": (["....", ".#..", ".#.S", "####"], False),
+            "a roof over the ball": (["..##", "....", "...S", "####"], True),
+            "a wall behind the ball": ([".....", "....#", "...S#", "#####"], False),
+        }
+        for name, (rows, hidden) in cases.items():
+            with self.subTest(name):
+                problems = start_view_problems([("1-w/01-a", corridor(rows))])
+                self.assertEqual(len(problems), 1 if hidden else 0, problems)
+
+
+class PlayTime(unittest.TestCase):
+    def test_each_stage_counts_its_ticks_and_its_goal_pause(self):
+        self.assertAlmostEqual(play_minutes([1000, 2000]), (10 + 20 + 2 * 4) / 60)
+
+    def test_fifteen_minutes_are_enough(self):
+        stages = 60
+        pause_ticks = 400  # four seconds
+        self.assertEqual(play_time_problems([15 * 6000 // stages - pause_ticks] * stages), [])
+        self.assertEqual(len(play_time_problems([15 * 6000 // stages - pause_ticks - 1] * stages)), 1)
 
 
 class Shortfalls(unittest.TestCase):

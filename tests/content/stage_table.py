@@ -3,18 +3,22 @@ tumbix-solve's report, and read back by the content tests and the campaign
 rules.
 
 A row: number, stage (world folder/file name), shortest moves, reachable
-states of rest, dead states, their share, the mechanics the stage cannot be
-solved without, whether moving only forward solves it, and the difficulty D.
+states of rest, the winnable ones among them, the share of those with a move
+that loses, the stuck states (no move changes them) and the fewest moves to
+one, the count of shortest ways, the mechanics the stage cannot be solved
+without, whether moving only forward solves it, and the difficulty D.
 """
 
-import re
 from dataclasses import dataclass
 
 BEGIN = "<!-- stage table: written by scripts/stage-table, do not edit by hand -->"
 END = "<!-- end of the stage table -->"
 
-HEADER = ("| No. | Stage | Moves | Reachable | Dead | Dead share | Needs | Forward only | D |\n"
-          "|---:|---|---:|---:|---:|---:|---|---|---:|\n")
+HEADER = ("| No. | Stage | Moves | Reachable | Winnable | Losing share | Stuck | Stuck at | Shortest ways | Needs "
+          "| Forward only | D |\n"
+          "|---:|---|---:|---:|---:|---:|---:|---:|---:|---|---|---:|\n")
+
+NONE = "–"
 
 
 @dataclass(frozen=True)
@@ -23,8 +27,11 @@ class Row:
     stage: str  # WORLD/NN-name
     moves: int
     reachable: int
-    dead: int
-    dead_share: str  # as printed, "12.5%"
+    winnable: int
+    losing_share: float  # percent of the winnable states, to one decimal
+    stuck: int
+    stuck_depth: int  # None without a stuck state
+    ways: int  # distinct shortest solutions
     needs: tuple
     forward_only: bool
     difficulty: float
@@ -34,10 +41,15 @@ class Row:
         """The world's number, from its folder's name ("03-red" is 3)."""
         return int(self.stage.split("/")[0].split("-")[0])
 
+    @property
+    def dead(self):
+        return self.reachable - self.winnable
+
     def line(self):
-        needs = " ".join(self.needs) or "–"
-        return (f"| {self.number} | {self.stage} | {self.moves} | {self.reachable} | {self.dead} | {self.dead_share}"
-                f" | {needs} | {'yes' if self.forward_only else 'no'} | {self.difficulty:.1f} |")
+        cells = [self.number, self.stage, self.moves, self.reachable, self.winnable, f"{self.losing_share:.1f}%",
+                 self.stuck, NONE if self.stuck_depth is None else self.stuck_depth, self.ways,
+                 " ".join(self.needs) or NONE, "yes" if self.forward_only else "no", f"{self.difficulty:.1f}"]
+        return "| " + " | ".join(str(cell) for cell in cells) + " |"
 
 
 def row_of(number, stage, report):
@@ -45,9 +57,9 @@ def row_of(number, stage, report):
     if not report.get("solved"):
         raise ValueError(f"{stage}: no solution ({report.get('error', 'the goal cannot be reached')})")
     return Row(number=number, stage=stage, moves=len(report["moves"]), reachable=report["reachable"],
-               dead=report["dead"], dead_share=f"{100 * report['deadShare']:.1f}%",
-               needs=tuple(report.get("needs", ())), forward_only=report["forwardOnly"],
-               difficulty=round(report["reachableDifficulty"], 1))
+               winnable=report["alive"], losing_share=round(100 * report["losingShare"], 1), stuck=report["stuck"],
+               stuck_depth=report["stuckDepth"], ways=report["shortestPaths"], needs=tuple(report.get("needs", ())),
+               forward_only=report["forwardOnly"], difficulty=round(report["difficulty"], 1))
 
 
 def render(rows):
@@ -66,8 +78,10 @@ def parse_table(text):
     rows = []
     for line in text[begin:end].splitlines()[3:]:
         cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
-        number, stage, moves, reachable, dead, share, needs, forward, difficulty = cells
+        number, stage, moves, reachable, winnable, losing, stuck, depth, ways, needs, forward, difficulty = cells
         rows.append(Row(number=int(number), stage=stage, moves=int(moves), reachable=int(reachable),
-                        dead=int(dead), dead_share=share, needs=tuple(needs.split()) if needs != "–" else (),
-                        forward_only=forward == "yes", difficulty=float(difficulty)))
+                        winnable=int(winnable), losing_share=float(losing.rstrip("%")), stuck=int(stuck),
+                        stuck_depth=None if depth == NONE else int(depth), ways=int(ways),
+                        needs=tuple(needs.split()) if needs != NONE else (), forward_only=forward == "yes",
+                        difficulty=float(difficulty)))
     return rows
