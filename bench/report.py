@@ -75,9 +75,10 @@ def target_rows(runs, startup):
         if measured is not None:
             rows.append((figure, f">= {floor:,.0f}{unit}", f"{measured:,.0f}{unit}", measured / floor, measured >= floor))
 
-    densest, title = run_named(runs, "frame/densest_17x17x17"), run_named(runs, "frame/title")
-    if densest and title:
-        at_most("densest frame / title frame", 2.0, milliseconds(densest) / milliseconds(title), "x")
+    slowest, title = run_named(runs, "frame/slowest_shipped_view"), run_named(runs, "frame/title")
+    if slowest and title:
+        at_most(f"slowest shipped view ({slowest.get('label', '?')}) / title frame", 2.0,
+                milliseconds(slowest) / milliseconds(title), "x")
     worst = run_named(runs, "tick/worst_grid")
     if worst:
         at_most(f"worst-grid tick (0.4 x {WORST_GRID_TICK_BEFORE_MS} ms before)",
@@ -93,7 +94,7 @@ def target_rows(runs, startup):
     if load:
         at_most("stage load among 100,000 files", 30, milliseconds(load), " ms")
     if "idle_title_core_percent" in startup:
-        at_most(f"idle title (peer {PEER_IDLE_CORE_PERCENT[0]}-{PEER_IDLE_CORE_PERCENT[1]} %)", 5,
+        at_most(f"idle title (peer {PEER_IDLE_CORE_PERCENT[0]}-{PEER_IDLE_CORE_PERCENT[1]} %)", 1,
                 startup["idle_title_core_percent"], " % of a core")
     if "startup_to_first_frame_ms" in startup:
         at_most(f"first frame (peer {PEER_FIRST_FRAME_MS[0]}-{PEER_FIRST_FRAME_MS[1]} ms)", PEER_FIRST_FRAME_MS[0],

@@ -1,9 +1,12 @@
 // The frame under the window system's real GL (Mesa's software renderer
 // under Xvfb in scripts/bench): ms per onDisplay, finished, and the draw
-// calls it makes, on the densest view the culling allows and on shipped
-// scenes. With --screenshots DIR it first writes each scene's picture as a
-// PPM, so that a change to the drawing can be checked against the old one.
+// calls it makes, on the densest view the culling allows, on shipped
+// scenes and on the slowest of the shipped stages' views. With
+// --screenshots DIR it first writes each scene's picture as a PPM, so that
+// a change to the drawing can be checked against the old one.
+#define GL_GLEXT_PROTOTYPES
 #include <GL/freeglut.h>
+#include <GL/glext.h>
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +58,53 @@ void benchFrame(benchmark::State& state, FrameScene scene, bool culling)
         calls = drawCalls;
     }
     state.counters["draw_calls"] = static_cast<double>(calls);
+}
+
+// Every fragment the frame rasterizes, hidden or not: with the depth test
+// off, each one passes and is counted.
+int64_t fragmentsRasterized(const FrameScene& scene)
+{
+    BenchGame bench(benchGameFolder());
+    scene.build(bench);
+    SceneRenderer renderer;
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glDisable(GL_DEPTH_TEST);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    onDisplay(bench.game, renderer, glutSwapBuffers);
+    glEndQuery(GL_SAMPLES_PASSED);
+    glEnable(GL_DEPTH_TEST);
+    GLuint fragments = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &fragments);
+    glDeleteQueries(1, &query);
+    return fragments;
+}
+
+// A software renderer's frame takes the time of the fragments it
+// rasterizes, so the view with the most stands for the slowest; counting
+// them, unlike timing, finds the same view whatever else the machine does.
+struct SlowestView {
+    FrameScene scene{"no_shipped_view", [](BenchGame&) {}};
+    int64_t fragments = -1;
+};
+
+SlowestView slowestShippedView()
+{
+    SlowestView slowest;
+    for (const FrameScene& view : shippedViews()) {
+        const int64_t fragments = fragmentsRasterized(view);
+        if (fragments > slowest.fragments) {
+            slowest = {view, fragments};
+        }
+    }
+    return slowest;
+}
+
+void benchSlowestShippedView(benchmark::State& state, SlowestView view)
+{
+    benchFrame(state, view.scene, true);
+    state.SetLabel(view.scene.name);
+    state.counters["fragments"] = static_cast<double>(view.fragments);
 }
 
 void writeScreenshots(const std::filesystem::path& folder)
@@ -115,6 +165,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("frame/" + scene.name).c_str(), benchFrame, scene, true)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("frame/slowest_shipped_view", benchSlowestShippedView, slowestShippedView())
+        ->Unit(benchmark::kMillisecond);
     // The densest view with every face drawn, as before the culling.
     const FrameScene densest = frameScenes().front();
     benchmark::RegisterBenchmark(("frame/" + densest.name + "_unculled").c_str(), benchFrame, densest, false)

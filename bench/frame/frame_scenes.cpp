@@ -34,7 +34,52 @@ void playInMotion(BenchGame& bench, const std::vector<uint8_t>& stage)
     }
 }
 
+std::vector<int> repeated(int key, int times) { return std::vector<int>(static_cast<size_t>(times), key); }
+
+std::vector<int> joined(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+FrameScene turnedScene(const std::string& name, const std::vector<uint8_t>& stage, const CameraTurn& turn)
+{
+    return {name, [stage, turn](BenchGame& bench) {
+                play(bench.game, stage);
+                for (const int key : turn.keys) {
+                    onSpecialKey(bench.game, key);
+                }
+            }};
+}
+
 }  // namespace
+
+const std::vector<CameraTurn>& cameraTurns()
+{
+    static const std::vector<CameraTurn> turns = {
+        {"start", {}},
+        {"turned", joined(repeated(kSpecialKeyLeft, 7), {kSpecialKeyUp})},
+        {"from_above", joined(repeated(kSpecialKeyRight, 16), repeated(kSpecialKeyUp, 6))},
+        {"from_behind_low", joined(repeated(kSpecialKeyLeft, 31), repeated(kSpecialKeyDown, 6))},
+    };
+    return turns;
+}
+
+void addTurnedScenes(std::vector<FrameScene>& scenes, const std::string& name, const std::vector<uint8_t>& stage)
+{
+    for (const CameraTurn& turn : cameraTurns()) {
+        scenes.push_back(turnedScene(name + "_" + turn.name, stage, turn));
+    }
+}
+
+std::vector<FrameScene> shippedViews()
+{
+    std::vector<FrameScene> views;
+    for (const std::filesystem::path& stage : shippedStages()) {
+        addTurnedScenes(views, stage.stem().string(), fileBytes(stage));
+    }
+    return views;
+}
 
 std::vector<uint8_t> densestStage()
 {
@@ -56,15 +101,10 @@ std::vector<FrameScene> frameScenes()
     };
     const std::vector<std::filesystem::path> stages = shippedStages();
     if (!stages.empty()) {
-        const std::filesystem::path last = stages.back();
-        scenes.push_back({"stage_" + last.stem().string(), [last](BenchGame& bench) { play(bench.game, fileBytes(last)); }});
-        scenes.push_back({"stage_" + last.stem().string() + "_turned", [last](BenchGame& bench) {
-                              play(bench.game, fileBytes(last));
-                              for (int i = 0; i < 7; ++i) {
-                                  onSpecialKey(bench.game, kSpecialKeyLeft);
-                              }
-                              onSpecialKey(bench.game, kSpecialKeyUp);
-                          }});
+        const std::string name = "stage_" + stages.back().stem().string();
+        const std::vector<uint8_t> last = fileBytes(stages.back());
+        scenes.push_back(turnedScene(name, last, cameraTurns()[0]));
+        scenes.push_back(turnedScene(name + "_turned", last, cameraTurns()[1]));
     }
     return scenes;
 }

@@ -61,51 +61,13 @@ int64_t litPixels(const Picture& a)
     return count;
 }
 
-struct CameraTurn {
-    std::string name;
-    std::vector<int> keys;
-};
-
-std::vector<int> repeated(int key, int times) { return std::vector<int>(static_cast<size_t>(times), key); }
-
-std::vector<int> joined(std::vector<int> a, const std::vector<int>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const std::vector<CameraTurn>& cameraTurns()
-{
-    static const std::vector<CameraTurn> turns = {
-        {"start", {}},
-        {"turned", joined(repeated(kSpecialKeyLeft, 7), {kSpecialKeyUp})},
-        {"from_above", joined(repeated(kSpecialKeyRight, 16), repeated(kSpecialKeyUp, 6))},
-        {"from_behind_low", joined(repeated(kSpecialKeyLeft, 31), repeated(kSpecialKeyDown, 6))},
-    };
-    return turns;
-}
-
-// The stage at each camera angle.
-void addTurnedScenes(std::vector<FrameScene>& scenes, const std::string& name, const std::vector<uint8_t>& stage)
-{
-    for (const CameraTurn& turn : cameraTurns()) {
-        scenes.push_back({name + "_" + turn.name, [stage, turn](BenchGame& bench) {
-                              playAsOpened(bench.game, stage);
-                              for (const int key : turn.keys) {
-                                  onSpecialKey(bench.game, key);
-                              }
-                          }});
-    }
-}
-
 std::vector<FrameScene> scenes()
 {
     std::vector<FrameScene> all = frameScenes();
     addTurnedScenes(all, "densest", densestStage());
     addTurnedScenes(all, "worst_grid", worstGridStage());
-    for (const std::filesystem::path& stage : shippedStages()) {
-        addTurnedScenes(all, stage.stem().string(), fileBytes(stage));
-    }
+    const std::vector<FrameScene> views = shippedViews();
+    all.insert(all.end(), views.begin(), views.end());
     return all;
 }
 
