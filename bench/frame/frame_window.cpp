@@ -23,7 +23,7 @@ void openFrameWindow(int& argc, char** argv, int width, int height, const char* 
 
 std::vector<unsigned char> backBufferPixels(int width, int height)
 {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());

@@ -50,7 +50,7 @@ void PlayHistory::beginMove(const Game& game)
         clear();
     }
     if (before_.empty()) {
-        built_.assign(game.grid.cells.begin(), game.grid.cells.begin() + cellCount(game.grid.dims));
+        built_.assign(game.grid.cells.begin(), game.grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(game.grid.dims)));
         dims_ = game.grid.dims;
     }
     before_.push_back(PlaySnapshot::take(game, built_));

@@ -28,9 +28,9 @@ class PlayHistory;  // app/play_history.h
 // All mutable state of one running game. Nothing else in the program keeps
 // state, so several games can run side by side in one process.
 struct Game {
-    Game(Platform& platform, std::filesystem::path root) : platform(platform), root(std::move(root))
+    Game(Platform& gamePlatform, std::filesystem::path gameRoot) : platform(gamePlatform), root(std::move(gameRoot))
     {
-        settingsStore.file = this->root / "SYS/sys";
+        settingsStore.file = root / "SYS/sys";
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

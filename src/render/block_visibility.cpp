@@ -22,7 +22,7 @@ bool blockDrawn(const Game& game, const Cell& cell)
     if (cell.occupied == 0 || cell.ghost == 1) {
         return false;
     }
-    return !stageInPlay(game.state) || withinReach(cell, game.grid.cells[game.camera.lastBallCell]);
+    return !stageInPlay(game.state) || withinReach(cell, game.grid.cells[static_cast<size_t>(game.camera.lastBallCell)]);
 }
 
 CellBox drawnRegion(const Game& game)
@@ -36,7 +36,7 @@ CellBox drawnRegion(const Game& game)
     box.high[1] = dims.dimY - 1;
     box.high[2] = dims.dimZ - 1;
     if (stageInPlay(game.state)) {
-        const Cell& ball = game.grid.cells[game.camera.lastBallCell];
+        const Cell& ball = game.grid.cells[static_cast<size_t>(game.camera.lastBallCell)];
         const int32_t around[3] = {ball.ix, ball.iy, ball.iz};
         for (int axis = 0; axis < 3; ++axis) {
             box.low[axis] = std::max(0, around[axis] - kDrawReach);

@@ -49,7 +49,7 @@ void BuriedFaces::survey(const Game& game)
     for (int axis = 0; axis < 3; ++axis) {
         size_[axis] = std::max(0, region_.high[axis] - region_.low[axis] + 1);
     }
-    sums_.assign(static_cast<size_t>(size_[0] + 1) * (size_[1] + 1) * (size_[2] + 1), 0);
+    sums_.assign(static_cast<size_t>((size_[0] + 1) * (size_[1] + 1) * (size_[2] + 1)), 0);
     forEachCellIn(game.grid, region_, [&](const Cell& cell) {
         const int32_t x = cell.ix - region_.low[0] + 1;
         const int32_t y = cell.iy - region_.low[1] + 1;

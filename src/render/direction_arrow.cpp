@@ -35,7 +35,7 @@ std::optional<std::array<Vec3f, 3>> directionArrow(Vec3f ballPosition, int viewQ
         return std::nullopt;
     }
     std::array<Vec3f, 3> corners;
-    const auto& offsets = kArrowOffsets[viewQuadrant - 1];
+    const auto& offsets = kArrowOffsets[static_cast<size_t>(viewQuadrant - 1)];
     for (size_t k = 0; k < corners.size(); ++k) {
         corners[k] = {static_cast<float>(ballPosition.x + offsets[k].dx),
                       static_cast<float>(ballPosition.y + offsets[k].dy), ballPosition.z};

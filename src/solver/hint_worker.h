@@ -25,7 +25,7 @@ public:
 
 private:
     struct Job {
-        explicit Job(HintSearch search) : search(std::move(search)) {}
+        explicit Job(HintSearch wanted) : search(std::move(wanted)) {}
         HintSearch search;
         std::atomic<bool> done{false};
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <thread>
 #include <unordered_map>
@@ -50,7 +51,7 @@ public:
     {
         workers_.push_back(std::make_unique<StagePlayer>(stage_));
         const Game& game = workers_.front()->game;
-        built_.assign(game.grid.cells.begin(), game.grid.cells.begin() + cellCount(game.grid.dims));
+        built_.assign(game.grid.cells.begin(), game.grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(game.grid.dims)));
     }
 
     // The first worker, freshly built, to bring to the start state.

@@ -50,7 +50,7 @@ Matrix4 lookAtMatrix(Vec3f eye, Vec3f centre, Vec3f up)
     const Vec3d trueUp = cross(side, forward);
     Matrix4 m{};
     const Vec3d rows[3] = {side, trueUp, {-forward.x, -forward.y, -forward.z}};
-    for (int row = 0; row < 3; ++row) {
+    for (size_t row = 0; row < 3; ++row) {
         m[0 * 4 + row] = f(rows[row].x);
         m[1 * 4 + row] = f(rows[row].y);
         m[2 * 4 + row] = f(rows[row].z);

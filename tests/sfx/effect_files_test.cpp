@@ -90,8 +90,8 @@ TEST_P(EffectFile, StartsAndEndsInSilenceWithoutAStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectFile, ::testing::ValuesIn(kEffectLimits),
-                         [](const ::testing::TestParamInfo<EffectLimits>& info) {
-                             return std::string(kSoundEffectNames[indexOf(info.param.effect)]);
+                         [](const ::testing::TestParamInfo<EffectLimits>& limits) {
+                             return std::string(kSoundEffectNames[indexOf(limits.param.effect)]);
                          });
 
 // Duration and how often the signal crosses zero in each half: enough to tell
@@ -119,8 +119,8 @@ bool clearlyApart(const Fingerprint& a, const Fingerprint& b)
 TEST(EffectFiles, EveryTwoEffectsAreClearlyApart)
 {
     const LoadedEffects<KeepingPlatform> effects;
-    for (int i = 0; i < kSoundEffectCount; ++i) {
-        for (int j = i + 1; j < kSoundEffectCount; ++j) {
+    for (size_t i = 0; i < kSoundEffectNames.size(); ++i) {
+        for (size_t j = i + 1; j < kSoundEffectNames.size(); ++j) {
             EXPECT_TRUE(clearlyApart(fingerprintOf(effects.sounds[i].samples), fingerprintOf(effects.sounds[j].samples)))
                 << kSoundEffectNames[i] << " and " << kSoundEffectNames[j] << " are too much alike";
         }

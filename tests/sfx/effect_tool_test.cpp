@@ -33,7 +33,7 @@ template <typename BytesOf>
 EffectBytes collect(BytesOf bytesOf)
 {
     EffectBytes all;
-    for (int i = 0; i < kSoundEffectCount; ++i) {
+    for (size_t i = 0; i < kSoundEffectNames.size(); ++i) {
         all[i] = bytesOf(i);
     }
     return all;
@@ -41,12 +41,12 @@ EffectBytes collect(BytesOf bytesOf)
 
 EffectBytes filesIn(const std::filesystem::path& gameFolder)
 {
-    return collect([&](int i) { return readBytes(gameFolder / kSoundEffectFiles[i]); });
+    return collect([&](size_t i) { return readBytes(gameFolder / kSoundEffectFiles[i]); });
 }
 
 EffectBytes freshlySynthesised()
 {
-    return collect([](int i) { return effectFileBytes(static_cast<SoundEffect>(i)); });
+    return collect([](size_t i) { return effectFileBytes(static_cast<SoundEffect>(i)); });
 }
 
 TEST(EffectTool, WritesTheSameBytesOnEveryRun)
@@ -87,7 +87,7 @@ const std::array<uint64_t, kSoundEffectCount> kRecordedDigests = {
 TEST(EffectTool, EveryBuildWritesTheRecordedBytes)
 {
     const auto files = freshlySynthesised();
-    for (int i = 0; i < kSoundEffectCount; ++i) {
+    for (size_t i = 0; i < kSoundEffectNames.size(); ++i) {
         EXPECT_EQ(digestOf(files[i]), kRecordedDigests[i]) << kSoundEffectNames[i] << std::hex << " digest 0x"
                                                            << digestOf(files[i]);
     }

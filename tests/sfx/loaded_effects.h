@@ -26,7 +26,7 @@ struct LoadedEffects {
     {
         std::string message;
         EXPECT_TRUE(writeEffectFiles(folder.path(), message)) << message;
-        for (int i = 0; i < kSoundEffectCount; ++i) {
+        for (size_t i = 0; i < kSoundEffectNames.size(); ++i) {
             loadSound(game, static_cast<SoundEffect>(i));
             const std::optional<WavSound> sound = parseWav(platform.handedOver[i]);
             EXPECT_TRUE(sound.has_value()) << kSoundEffectNames[i] << " is not a WAV file after loading";

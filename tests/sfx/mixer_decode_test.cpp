@@ -39,13 +39,13 @@ TEST(MixerDecode, TheMixerDecodesEveryEffectWholly)
     ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
     const auto bytesPerFrame = static_cast<size_t>(channels * SDL_AUDIO_BITSIZE(format) / 8);
 
-    for (int i = 0; i < kSoundEffectCount; ++i) {
+    for (size_t i = 0; i < kSoundEffectNames.size(); ++i) {
         EXPECT_TRUE(effects.game.soundLoaded[i]) << kSoundEffectNames[i];
         // Decoded once more here to see the chunk's length: every sample arrives.
         const std::vector<uint8_t>& bytes = effects.platform.handedOver[i];
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         ASSERT_NE(chunk, nullptr) << kSoundEffectNames[i] << ": " << Mix_GetError();
-        const double expectedFrames = effects.sounds[i].samples.size() * static_cast<double>(rate) / 44100;
+        const double expectedFrames = static_cast<double>(effects.sounds[i].samples.size()) * rate / 44100;
         EXPECT_NEAR(static_cast<double>(chunk->alen / bytesPerFrame), expectedFrames, expectedFrames / 100 + 2)
             << kSoundEffectNames[i];
         Mix_FreeChunk(chunk);

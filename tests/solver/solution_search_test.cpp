@@ -88,9 +88,9 @@ TEST_P(SolutionSearchTest, GivesUpPastTheStateLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, SolutionSearchTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SearchCase>& info) {
+                         [](const testing::TestParamInfo<SearchCase>& testCase) {
                              std::string name;
-                             for (const char c : info.param.name) {
+                             for (const char c : testCase.param.name) {
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              }
                              return name;

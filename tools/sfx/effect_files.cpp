@@ -31,7 +31,7 @@ bool writeFile(const std::filesystem::path& file, const std::vector<uint8_t>& by
 bool writeEffectFiles(const std::filesystem::path& gameFolder, std::string& message)
 {
     for (int i = 0; i < kSoundEffectCount; ++i) {
-        const std::filesystem::path file = gameFolder / kSoundEffectFiles[i];
+        const std::filesystem::path file = gameFolder / kSoundEffectFiles[static_cast<size_t>(i)];
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         if (error) {

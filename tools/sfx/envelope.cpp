@@ -13,7 +13,7 @@ void rampUp(Signal& signal, int length)
 {
     const int end = std::min(length, static_cast<int>(signal.size()));
     for (int i = 0; i < end; ++i) {
-        rampSample(signal[i], i, length);
+        rampSample(signal[static_cast<size_t>(i)], i, length);
     }
 }
 
@@ -28,7 +28,8 @@ void applyEnvelope(Signal& signal, const Envelope& envelope)
     const int count = static_cast<int>(signal.size());
     int64_t gain = kQ30;
     for (int i = std::min(envelope.attack + envelope.hold, count); i < count; ++i) {
-        signal[i] = static_cast<int32_t>((signal[i] * gain) >> 30);
+        int32_t& sample = signal[static_cast<size_t>(i)];
+        sample = static_cast<int32_t>((sample * gain) >> 30);
         gain -= gain / envelope.decay;
     }
 }
@@ -38,6 +39,6 @@ void fadeEdges(Signal& signal, int fadeIn, int fadeOut)
     rampUp(signal, fadeIn);
     const int count = static_cast<int>(signal.size());
     for (int j = 0; j < std::min(fadeOut, count); ++j) {
-        rampSample(signal[count - 1 - j], j, fadeOut);
+        rampSample(signal[static_cast<size_t>(count - 1 - j)], j, fadeOut);
     }
 }

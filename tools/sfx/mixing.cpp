@@ -7,7 +7,7 @@ void mixInto(Signal& mix, const Signal& voice, int offset, int32_t gain)
 {
     const int end = std::min(static_cast<int>(mix.size()), offset + static_cast<int>(voice.size()));
     for (int i = std::max(offset, 0); i < end; ++i) {
-        mix[i] += mulQ16(voice[i - offset], gain);
+        mix[static_cast<size_t>(i)] += mulQ16(voice[static_cast<size_t>(i - offset)], gain);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "sfx/noise.h"
 
+#include <cstddef>
+
 uint32_t NoiseSource::next()
 {
     state_ ^= state_ << 13;
@@ -15,7 +17,7 @@ int32_t NoiseSource::below(int32_t limit) { return static_cast<int32_t>(next() %
 Signal whiteNoise(int samples, uint32_t seed)
 {
     NoiseSource source(seed);
-    Signal out(samples);
+    Signal out(static_cast<size_t>(samples));
     for (int32_t& sample : out) {
         sample = source.nextSample();
     }

@@ -1,5 +1,7 @@
 #include "sfx/oscillator.h"
 
+#include <cstddef>
+
 namespace {
 
 // sin(pi/2 * x) ~ x * (a - x^2 * (b - c * x^2)) on [-1, 1], with a = pi/2 and
@@ -55,13 +57,13 @@ Phase phaseStep(int64_t milliHz)
 
 Signal tone(int samples, const Pitch& pitch, Waveform waveform)
 {
-    Signal out(samples);
+    Signal out(static_cast<size_t>(samples));
     Phase phase = 0;
     Phase vibratoPhase = 0;
     const Phase vibratoStep = phaseStep(pitch.vibratoMilliHz);
     const int64_t span = int64_t{pitch.endMilliHz} - pitch.startMilliHz;
     for (int i = 0; i < samples; ++i) {
-        out[i] = waveValue(waveform, phase);
+        out[static_cast<size_t>(i)] = waveValue(waveform, phase);
         const int64_t glided = pitch.startMilliHz + span * glideProgress(pitch.glide, i, samples) / kUnity;
         const int64_t vibrato = int64_t{pitch.vibratoDepthMilliHz} * sineQ16(vibratoPhase) / kUnity;
         phase += phaseStep(glided + vibrato);

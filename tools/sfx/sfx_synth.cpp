@@ -98,7 +98,7 @@ Signal red2()
     for (int i = 0; i < 7; ++i) {
         onset += ms(25) + scatter.below(ms(30));
         const int centreHz = 1500 + scatter.below(2500);
-        mixInto(mix, bandNoise(ms(30), 210 + i, centreHz, percent(50), {us(300), 0, ms(5)}), onset,
+        mixInto(mix, bandNoise(ms(30), static_cast<uint32_t>(210 + i), centreHz, percent(50), {us(300), 0, ms(5)}), onset,
                 percent(55 - 5 * i));
     }
     return finished(mix, us(500), ms(60), percent(65));

@@ -1,6 +1,7 @@
 #include "soak/grid_tail.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <type_traits>
 
@@ -12,7 +13,8 @@ GridTail keepTail(const Grid& grid, int64_t reach)
 {
     const int64_t first = cellCount(grid.dims);
     const int64_t last = std::min<int64_t>(first + reach, kGridCapacity);
-    return {first, {grid.cells.begin() + first, grid.cells.begin() + last}};
+    const auto at = [&](int64_t index) { return grid.cells.begin() + static_cast<std::ptrdiff_t>(index); };
+    return {first, {at(first), at(last)}};
 }
 
 std::optional<std::string> tailChange(const Grid& grid, const GridTail& tail, int64_t reach)

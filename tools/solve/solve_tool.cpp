@@ -53,8 +53,8 @@ bool stageHas(const std::string& bytes, const Mechanic& mechanic)
     }
     auto grid = std::make_unique<Grid>();
     readStageGrid(bytes, {}, *grid);
-    const auto count = static_cast<size_t>(cellCount(grid->dims));
-    return std::count(grid->stageTypes.begin(), grid->stageTypes.begin() + count, mechanic.kind) > 0;
+    const auto cells = grid->stageTypes.begin();
+    return std::count(cells, cells + cellCount(grid->dims), mechanic.kind) > 0;
 }
 
 // The mechanics of the stage without which it has no solution.

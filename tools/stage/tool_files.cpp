@@ -70,7 +70,8 @@ std::string shownPath(const std::string& path)
         return path;
     }
     std::string shown = "'";
-    for (const unsigned char c : path) {
+    for (const char byte : path) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\n') {
             shown += "\\n";
         } else if (c == '\t') {

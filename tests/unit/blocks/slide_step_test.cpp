@@ -49,7 +49,7 @@ TEST_P(SlideDirections, CrossIntoTheNeighbourOnTheTwentyThirdMove)
     EXPECT_EQ(target.falls, 1);
     EXPECT_EQ(target.slideDir, kSlideAtRest);
     EXPECT_EQ(target.fallState, -1) << "the floor holds it up";
-    EXPECT_EQ(target.centre, (Vec3f{2.0f * c.tx, 2.0f * c.ty, 0.0f}));
+    EXPECT_EQ(target.centre, (Vec3f{2.0f * static_cast<float>(c.tx), 2.0f * static_cast<float>(c.ty), 0.0f}));
     EXPECT_EQ(block.occupied, 0);
     EXPECT_EQ(block.slideDir, kSlideAtRest);
     EXPECT_EQ(block.centre, (Vec3f{2.0f, 2.0f, 0.0f}));

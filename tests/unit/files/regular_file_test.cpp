@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, RegularFileRefuses,
                                          RefusalCase{"Folder", Entry::Folder, "Is a directory"},
                                          RefusalCase{"Fifo", Entry::Fifo, "not a regular file"},
                                          RefusalCase{"Device", Entry::Device, "not a regular file"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 struct LimitCase {
     const char* name;
@@ -87,7 +88,7 @@ TEST_P(RegularFileLimit, ReadsUpToTheLimitAndSaysWhetherMoreFollows)
 INSTANTIATE_TEST_SUITE_P(Limits, RegularFileLimit,
                          testing::Values(LimitCase{"Above", 4, "abc", false}, LimitCase{"Exact", 3, "abc", false},
                                          LimitCase{"Below", 2, "ab", true}, LimitCase{"Zero", 0, "", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST(RegularFile, ReadsALargeFileWhole)
 {

@@ -46,7 +46,7 @@ void expectCellAt(const Cell& cell, int32_t ix, int32_t iy, int32_t iz)
     EXPECT_EQ(cell.ix, ix);
     EXPECT_EQ(cell.iy, iy);
     EXPECT_EQ(cell.iz, iz);
-    EXPECT_EQ(cell.centre, (Vec3f{2.0f * ix, 2.0f * iy, 2.0f * iz}));
+    EXPECT_EQ(cell.centre, (Vec3f{2.0f * static_cast<float>(ix), 2.0f * static_cast<float>(iy), 2.0f * static_cast<float>(iz)}));
 }
 
 TEST(InitGrid, BuildsEveryCellOfTheNewGridInIndexOrder)
@@ -146,12 +146,12 @@ TEST(Setters, CombineWithWhatTheCellAlreadyHolds)
 TEST(ClearStageRegion, WithNoGridTouchesOnlyTheFirstThirtyRecords)
 {
     Grid grid;
-    for (int i = 0; i < 31; ++i) {
+    for (size_t i = 0; i < 31; ++i) {
         grid.cells[i].occupied = 1;
     }
     initGrid(grid, 0, 0, 0);
     clearStageRegion(grid, 0);
-    for (int i = 0; i < 30; ++i) {
+    for (size_t i = 0; i < 30; ++i) {
         EXPECT_EQ(grid.cells[i].occupied, 0) << i;
     }
     EXPECT_EQ(grid.cells[30].occupied, 1);
@@ -163,12 +163,12 @@ TEST(ClearStageRegion, ResetsTheOldStagesCells)
 {
     Grid grid;
     initGrid(grid, 4, 3, 2);
-    for (int i = 0; i < 24; ++i) {
+    for (size_t i = 0; i < 24; ++i) {
         makeGreenBlock(grid, grid.cells[i].ix, grid.cells[i].iy, grid.cells[i].iz);
     }
     grid.cells[23].centre.x = 6.5f;
     clearStageRegion(grid, 0);
-    for (int i = 0; i < 24; ++i) {
+    for (size_t i = 0; i < 24; ++i) {
         EXPECT_EQ(grid.cells[i].occupied, 0) << i;
     }
 }
@@ -209,7 +209,7 @@ Grid stagedGrid(const GridDims& dims)
 {
     Grid grid;
     grid.dims = dims;
-    for (int32_t i = 0; i < kGridCapacity; ++i) {
+    for (size_t i = 0; i < kGridCapacity; ++i) {
         Cell& cell = grid.cells[i];
         cell.occupied = 1;
         cell.centre = {static_cast<float>(i), -1, 7};
@@ -230,7 +230,7 @@ TEST(ClearStageRegion, AgainResetsTheGridsOwnRecords)
     clearStageRegion(grid, 0);
     makeGreenBlock(grid, 1, 2, 1);
     clearStageRegion(grid, 0);
-    EXPECT_EQ(grid.cells[cellIndex(grid.dims, 1, 2, 1)].occupied, 0);
+    EXPECT_EQ(grid.cells[static_cast<size_t>(cellIndex(grid.dims, 1, 2, 1))].occupied, 0);
 }
 
 // A larger grid laid over the cleared records and taken back: clearing again
@@ -248,7 +248,7 @@ TEST(ClearStageRegion, AgainAfterALargerGridWritesWhatThatGridOverwrote)
     literal.clearedTail = {};
     clearStageRegion(grid, cellCount(small));
     clearStageRegion(literal, cellCount(small));
-    for (int64_t i = 0; i < kGridCapacity; ++i) {
+    for (size_t i = 0; i < kGridCapacity; ++i) {
         ASSERT_EQ(grid.cells[i], literal.cells[i]) << "record " << i;
     }
 }
@@ -264,8 +264,8 @@ TEST_P(ClearStageRegionWalk, LeavesTheRecordsFromItsStartAsAWalkOfTheWholeBlock)
         const Grid before = stagedGrid(dims);
         Grid cleared = before;
         clearStageRegion(cleared, from);
-        for (int64_t i = 0; i < kGridCapacity; ++i) {
-            const Grid& expected = i < from ? before : walked;
+        for (size_t i = 0; i < kGridCapacity; ++i) {
+            const Grid& expected = static_cast<int64_t>(i) < from ? before : walked;
             ASSERT_EQ(cleared.cells[i], expected.cells[i]) << "from " << from << ", record " << i;
         }
         if (from == 0) {

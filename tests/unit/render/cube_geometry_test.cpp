@@ -8,7 +8,7 @@
 
 namespace {
 
-Vec3f bufferPoint(const CubeVertexBuffer& buffer, int corner)
+Vec3f bufferPoint(const CubeVertexBuffer& buffer, size_t corner)
 {
     return {buffer[3 * corner], buffer[3 * corner + 1], buffer[3 * corner + 2]};
 }
@@ -18,10 +18,10 @@ int differingAxes(Vec3f a, Vec3f b) { return (a.x != b.x) + (a.y != b.y) + (a.z 
 TEST(CubeTables, EachFanCoversItsOwnFaceWithoutCrossingItself)
 {
     std::set<std::tuple<float, float, float>> normals;
-    for (int face = 0; face < kCubeFaceCount; ++face) {
+    for (size_t face = 0; face < kCubeFaceCount; ++face) {
         const Vec3f normal = cubeNormalTable[face];
         normals.insert({normal.x, normal.y, normal.z});
-        for (int k = 0; k < kCubeCornersPerFace; ++k) {
+        for (size_t k = 0; k < kCubeCornersPerFace; ++k) {
             const Vec3f corner = cubeVertexTable[face * kCubeCornersPerFace + k];
             const Vec3f next = cubeVertexTable[face * kCubeCornersPerFace + (k + 1) % kCubeCornersPerFace];
             EXPECT_EQ(dot(corner, normal), 1.0f) << "face " << face << " corner " << k;
@@ -38,7 +38,7 @@ TEST(FillCubeVertices, ShrinksTheBlockToAnEdgeOfOnePointNineAroundItsCentre)
     CubeVertexBuffer buffer{};
     const Vec3f centre{4.0f, -2.0f, 6.5f};
     fillCubeVertices(centre, buffer);
-    for (int corner = 0; corner < kCubeCornerCount; ++corner) {
+    for (size_t corner = 0; corner < kCubeCornerCount; ++corner) {
         const Vec3f point = bufferPoint(buffer, corner);
         const Vec3f unit = cubeVertexTable[corner];
         EXPECT_NEAR(point.x, centre.x + 0.95f * unit.x, 1e-6f);

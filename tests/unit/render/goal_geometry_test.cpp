@@ -5,7 +5,7 @@
 
 namespace {
 
-Vec3f starPoint(const GoalMarker& marker, int k)
+Vec3f starPoint(const GoalMarker& marker, size_t k)
 {
     return {marker.vertices[3 * k], marker.vertices[3 * k + 1], marker.vertices[3 * k + 2]};
 }
@@ -15,7 +15,7 @@ TEST(StarPoints, SitOnTheGoalInTheXzPlaneWithoutSpin)
     GoalMarker marker;
     marker.position = {4.0f, 6.0f, 8.0f};
     updateStarPoints(marker);
-    for (int k = 0; k < 6; ++k) {
+    for (size_t k = 0; k < 6; ++k) {
         EXPECT_EQ(starPoint(marker, k), starTemplate[k] + marker.position) << "point " << k;
     }
     // The star spans one block height around the goal point.

@@ -53,7 +53,7 @@ std::vector<int> drawnColumns(const Scenario& s)
 {
     std::vector<int> drawn;
     for (int ix = 0; ix < 20; ++ix) {
-        if (blockDrawn(s.game, s.game.grid.cells[ix])) {
+        if (blockDrawn(s.game, s.game.grid.cells[static_cast<size_t>(ix)])) {
             drawn.push_back(ix);
         }
     }

@@ -11,6 +11,7 @@
 #include "headless/headless_platform.h"
 #include "headless/headless_tick.h"
 #include "model/game.h"
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "unit/app/game_files.h"
 #include "world/game_flow.h"
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocateCase{"InstalledFromThePerUserFolder", {"user/SYS", "user/STAGE", "share/tumbix/SYS"}, "share/tumbix",
                    true},
         LocateCase{"NowhereFallsBackToTheWorkingFolder", {"share/tumbix/SE"}, "here", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(LocateGameFolders, AFileNamedLikeAFolderDoesNotCount)
 {

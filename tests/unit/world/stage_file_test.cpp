@@ -75,7 +75,7 @@ TEST(StageFile, IgnoresTrailingBytes)
     LoadedStage trailing;
     ASSERT_TRUE(plain.load(smallStage()));
     ASSERT_TRUE(trailing.load(stageStreamOf({2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 4, 4, 9})));
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(trailing.grid.stageTypes[i], plain.grid.stageTypes[i]);
         EXPECT_EQ(trailing.grid.cells[i].occupied, plain.grid.cells[i].occupied);
     }
@@ -87,7 +87,7 @@ TEST(StageFile, ReadsMissingTypeBytesAsMinusOneAndLeavesThoseCellsEmpty)
     s.grid.stageTypes[3] = 1;
     ASSERT_TRUE(s.load(stageStreamOf({2, 1, 2, 0, 0, 0, 1, 0, 0, 1})));  // 1 of 4 type bytes
     EXPECT_EQ(s.grid.stageTypes[0], 1);
-    for (int n = 1; n < 4; ++n) {
+    for (size_t n = 1; n < 4; ++n) {
         EXPECT_EQ(s.grid.stageTypes[n], -1) << n;
     }
     EXPECT_EQ(s.grid.cells[0].occupied, 1);
@@ -136,7 +136,7 @@ TEST_P(RefusedStages, AreReportedAndLeaveTheCurrentStageUntouched)
     EXPECT_EQ(s.grid.dims.dimZ, before.grid.dims.dimZ);
     EXPECT_EQ(s.grid.stageGoal.x, before.grid.stageGoal.x);
     EXPECT_EQ(s.grid.stageStart.x, before.grid.stageStart.x);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(s.grid.stageTypes[i], before.grid.stageTypes[i]);
         EXPECT_EQ(s.grid.cells[i].occupied, before.grid.cells[i].occupied);
         EXPECT_EQ(s.grid.cells[i].centre, before.grid.cells[i].centre);
@@ -208,7 +208,7 @@ StageBytes plainStage(uint8_t x, uint8_t y, uint8_t z)
 // Every record the same, and every occupancy bit of the grid.
 void expectSameRecords(const Grid& grid, const Grid& expected)
 {
-    for (int64_t i = 0; i < kGridCapacity; ++i) {
+    for (size_t i = 0; i < kGridCapacity; ++i) {
         ASSERT_EQ(grid.cells[i], expected.cells[i]) << "record " << i;
     }
     for (int64_t bit = 0; bit < cellCount(expected.dims); ++bit) {
