@@ -20,12 +20,12 @@ void appendCoords(std::string& bytes, const CellCoords& coords)
 
 uint8_t StageLayout::typeAt(int32_t x, int32_t y, int32_t z) const
 {
-    return types[cellIndex(dims, x, y, z)];
+    return types[static_cast<size_t>(cellIndex(dims, x, y, z))];
 }
 
 void StageLayout::setType(int32_t x, int32_t y, int32_t z, uint8_t type)
 {
-    types[cellIndex(dims, x, y, z)] = type;
+    types[static_cast<size_t>(cellIndex(dims, x, y, z))] = type;
 }
 
 bool StageLayout::inside(int32_t x, int32_t y, int32_t z) const
