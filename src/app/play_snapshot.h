@@ -6,6 +6,10 @@
 
 #include "model/game.h"
 
+// Whether two records of one cell are alike in everything play changes; the
+// record's own coordinates and box size never change.
+bool sameInPlay(const Cell& a, const Cell& b);
+
 // What play has changed in a game at rest since its stage was built: the
 // cells that differ from the freshly built grid, the two balls, the goal
 // point, jump mode and the refused-push flag. A search keeps thousands of

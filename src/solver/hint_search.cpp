@@ -8,7 +8,7 @@
 #include "app/input.h"
 #include "app/play_snapshot.h"
 #include "model/game.h"
-#include "solver/solution_search.h"
+#include "solver/stage_survey.h"
 #include "solver/stage_player.h"
 
 namespace {
@@ -37,7 +37,34 @@ std::shared_ptr<StagePlayer> copyOfPlay(const Game& game)
     return copy;
 }
 
+// A hint's search holds at most this much memory, its games among it.
+constexpr size_t kHintMaxBytes = size_t{96} << 20;
+constexpr std::chrono::seconds kHintTime(3);
+
+SurveyOptions hintOptions(unsigned threads, const HintLimits& limits)
+{
+    SurveyOptions options;
+    options.stopAtGoal = true;
+    options.maxStates = limits.maxStates;
+    options.maxBytes = limits.maxBytes;
+    options.cancel = limits.cancel;
+    options.threads = threads;
+    if (limits.time) {
+        options.deadline = std::chrono::steady_clock::now() + *limits.time;
+    }
+    return options;
+}
+
 }  // namespace
+
+HintLimits windowHintLimits(const std::atomic<bool>* cancel)
+{
+    HintLimits limits;
+    limits.maxBytes = kHintMaxBytes;
+    limits.time = kHintTime;
+    limits.cancel = cancel;
+    return limits;
+}
 
 std::optional<HintSearch> HintSearch::takeWanted(Game& game)
 {
@@ -48,13 +75,14 @@ std::optional<HintSearch> HintSearch::takeWanted(Game& game)
     HintSearch search;
     search.copy_ = copyOfPlay(game);
     search.answer_.request = game.hint.request;
+    search.stageLoads_ = game.stageLoads;
     return search;
 }
 
-void HintSearch::run(unsigned threads)
+void HintSearch::run(unsigned threads, const HintLimits& limits)
 {
     std::string error;
-    const SearchResult result = searchFromPlay(copy_->game, kHintMaxStates, threads, error);
+    const StageSurvey result = surveyFromPlay(copy_->game, hintOptions(threads, limits), error);
     if (result.solution && !result.solution->empty()) {
         answer_.status = HintStatus::Shown;
         answer_.moveDir = moveDirOf(result.solution->front());
@@ -64,12 +92,23 @@ void HintSearch::run(unsigned threads)
     }
 }
 
-void HintSearch::deliver(Game& game) const { deliverHint(game, answer_); }
+bool HintSearch::outdated(const Game& game) const
+{
+    return game.hint.status != HintStatus::Searching || game.hint.request != answer_.request ||
+           game.stageLoads != stageLoads_ || !stageInPlay(game.state);
+}
+
+void HintSearch::deliver(Game& game) const
+{
+    if (!outdated(game)) {
+        deliverHint(game, answer_);
+    }
+}
 
 void runWantedHintNow(Game& game)
 {
     if (std::optional<HintSearch> search = HintSearch::takeWanted(game)) {
-        search->run(1);
+        search->run(1, HintLimits{});
         search->deliver(game);
     }
 }

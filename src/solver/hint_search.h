@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -10,6 +13,18 @@ struct StagePlayer;
 
 // The most states of rest a hint's search tries before it gives up.
 inline constexpr size_t kHintMaxStates = 100000;
+
+// What a hint's search may spend before it says "too many ways to search".
+struct HintLimits {
+    size_t maxStates = kHintMaxStates;
+    size_t maxBytes = 0;  // 0: no cap
+    std::optional<std::chrono::milliseconds> time;
+    const std::atomic<bool>* cancel = nullptr;  // stops the search at once
+};
+
+// The window's limits: a few seconds, and a memory cap that stops a stage
+// of large states after fewer of them.
+HintLimits windowHintLimits(const std::atomic<bool>* cancel);
 
 // One hint's search: the game's state of play copied on the game's thread,
 // searched on any thread, answered back on the game's thread. The player's
@@ -22,16 +37,24 @@ public:
     static std::optional<HintSearch> takeWanted(Game& game);
 
     // The search itself, on up to `threads` threads: reads only the copy.
-    void run(unsigned threads);
+    void run(unsigned threads, const HintLimits& limits);
 
-    // Hands the answer to the game, unless the player has moved on since.
+    // Whether the game has moved on since the hint was asked for (a move,
+    // an undo, a restart, another stage, the title, a new request), so that
+    // the answer would be no use.
+    bool outdated(const Game& game) const;
+
+    // Hands the answer to the game, unless it is outdated.
     void deliver(Game& game) const;
 
 private:
     std::shared_ptr<StagePlayer> copy_;
     Hint answer_;
+    int stageLoads_ = 0;
 };
 
 // Takes, runs and delivers the game's wanted hint at once on this thread, if
 // it has one: the headless runner's way, so that a trace shows the answer.
+// Only the state cap limits it, so that the answer never hangs on the
+// machine's speed.
 void runWantedHintNow(Game& game);

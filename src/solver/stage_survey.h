@@ -1,7 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@ struct Game;
 
 inline constexpr size_t kDefaultMaxStates = 200000;
 
+// How far a running search has come, for another thread to read.
 struct SurveyProgress {
-    size_t states = 0;  // states of rest found so far
-    size_t depth = 0;   // moves from the start of the states being tried
+    std::atomic<size_t> states{0};  // states of rest found so far
+    std::atomic<size_t> depth{0};   // moves from the start of the states being tried
 };
 
 struct SurveyOptions {
@@ -24,8 +26,20 @@ struct SurveyOptions {
     bool forwardOnly = false;  // only w and jw, the moves away from the starting camera
     bool stopAtGoal = false;   // end at the first way to the goal instead of trying every state
     size_t maxStates = kDefaultMaxStates;
+    size_t maxBytes = 0;  // the most memory the search may hold, its games among it (0: no cap)
+    std::optional<std::chrono::steady_clock::time_point> deadline;  // when the search gives up
+    const std::atomic<bool>* cancel = nullptr;  // the search stops as soon as this is set
     unsigned threads = 0;  // 0: one per core
-    std::function<void(const SurveyProgress&)> progress;  // after each depth of the search
+    SurveyProgress* progress = nullptr;  // kept up to date while the search runs
+};
+
+// What stopped a search before it had tried every state.
+enum class SurveyStop {
+    None,
+    States,     // more than maxStates
+    Memory,     // more than maxBytes
+    Time,       // the deadline passed
+    Cancelled,  // the cancel flag was set
 };
 
 // The states of rest a stage can reach by the player's moves, breadth first.
@@ -34,9 +48,11 @@ struct StageSurvey {
     size_t reachable = 0;                       // states of rest reached, the start among them
     size_t dead = 0;  // of those, the states the goal cannot be reached from (complete surveys only)
     std::vector<std::vector<Move>> noRest;  // moves from the start whose last never comes to rest
-    bool capped = false;                    // stopped after more than maxStates states
+    bool capped = false;                    // a limit stopped the search (stop says which)
+    SurveyStop stop = SurveyStop::None;
     bool complete = false;                  // every reachable state was tried
     std::optional<StageMeasures> measures;  // complete surveys only
+    size_t tableBytes = 0;  // the memory its states and their moves held at the end
 };
 
 // Surveys a stage file's bytes. Fails with a message when the stage cannot

@@ -17,6 +17,12 @@ struct StateGraph {
 
     size_t size() const { return depth.size(); }
 
+    size_t bytes() const
+    {
+        return (depth.capacity() + edgeBegin.capacity() + successors.capacity()) * sizeof(uint32_t) +
+               (reachesGoal.capacity() + restless.capacity()) / 8;
+    }
+
     // A new state, whose moves are the next to be added.
     void addState(uint32_t stateDepth)
     {

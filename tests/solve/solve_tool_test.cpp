@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "solve/progress_ticker.h"
 #include "solve/solve_arguments.h"
 #include "support/temp_folder.h"
 
@@ -86,6 +90,55 @@ TEST_F(SolveToolTest, SaysWhenTheStateCapStopsTheSearch)
     }
 }
 
+// The search's games alone hold more than a megabyte.
+TEST_F(SolveToolTest, SaysWhenTheMemoryCapStopsTheSearch)
+{
+    const ToolRun r = run({"--max-mb", "1", stage("corridor.txt", kCorridor)});
+    EXPECT_EQ(r.status, kSolveCapped);
+    EXPECT_NE(r.err.find("corridor.txt: stopped at 1 MB (--max-mb); the figures are incomplete"), std::string::npos)
+        << r.err;
+}
+
+// Text written on one thread and read on another.
+class SharedText : public std::streambuf {
+public:
+    std::string text()
+    {
+        const std::lock_guard lock(mutex_);
+        return text_;
+    }
+
+protected:
+    int overflow(int c) override
+    {
+        const std::lock_guard lock(mutex_);
+        text_ += static_cast<char>(c);
+        return c;
+    }
+
+private:
+    std::mutex mutex_;
+    std::string text_;
+};
+
+TEST(ProgressTicker, WritesHowFarTheSearchHasComeOnATimer)
+{
+    SharedText shared;
+    std::ostream err(&shared);
+    SurveyProgress progress;
+    progress.states = 12000;
+    progress.depth = 14;
+    {
+        const ProgressTicker ticker(err, "stage.txt: search", progress, std::chrono::milliseconds(1));
+        for (int waits = 0; waits < 10000 && shared.text().find('\n') == std::string::npos; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const std::string text = shared.text();
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              "tumbix-solve: stage.txt: search: 12000 states of rest, 14 moves deep\n");
+}
+
 TEST_F(SolveToolTest, NamesTheMechanicsAStageNeeds)
 {
     const ToolRun r = run({"--json", "--needs", stage("step.txt", "size 1 3 3\nlayer 0\nS\n.\n*\nlayer 1\n.\n#\n#\n"
@@ -110,6 +163,8 @@ TEST_F(SolveToolTest, RefusesBadInputWithOneLine)
         {{"--without"}, "--without needs a value"},
         {{"--max-states", "0", corridor}, "--max-states needs a whole number above 0"},
         {{"--threads", "x", corridor}, "--threads needs a whole number above 0"},
+        {{"--max-seconds", "0", corridor}, "--max-seconds needs a whole number above 0"},
+        {{"--max-mb", "-3", corridor}, "--max-mb needs a whole number above 0"},
         {{"--play", "w q", corridor}, "--play needs moves"},
         {{"--fast", corridor}, "unknown option '--fast'"},
         {{stage("bad.txt", "size 1 1\n")}, "bad.txt:1:"},

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/hint_request.h"
 #include "app/hint_text.h"
 #include "app/input.h"
 #include "solver/in_play.h"
 #include "support/stage_rows.h"
+#include "support/temp_folder.h"
+#include "world/game_flow.h"
 
 namespace {
 
@@ -88,21 +93,57 @@ TEST(HintSearch, SaysWhenTheGoalCannotBeReached)
     EXPECT_EQ(hintText(t.game()), kNoWayText);
 }
 
-// The desktop runs the search on another thread; a move made meanwhile
-// makes its answer stale.
+// The desktop runs the search on another thread; whatever the player does
+// meanwhile that changes the state of play makes its answer stale.
 TEST(HintSearch, DropsAnAnswerThePlayerHasMovedOnFrom)
+{
+    TempFolder folder;
+    folder.write("other.dat", kPath);
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> event;
+    };
+    const std::vector<Case> cases = {
+        {"a move", [](Game& game) { onKeyDown(game, 'a'); }},
+        {"an undo", [](Game& game) { onKeyDown(game, kKeyUndo); }},
+        {"a restart", [](Game& game) { onKeyDown(game, kKeyRestart); }},
+        {"a new h", [](Game& game) { onKeyDown(game, kKeyHint); }},
+        {"the title", [](Game& game) { loadTitle(game); }},
+        {"another stage",
+         [&](Game& game) {
+             static_cast<HeadlessPlatform&>(game.platform).dialogAnswers.push_back((folder.path() / "other.dat").string());
+             openStageFile(game);
+         }},
+    };
+    for (const Case& c : cases) {
+        InPlay t(kPath);
+        onKeyDown(t.game(), kKeyHint);
+        std::optional<HintSearch> search = HintSearch::takeWanted(t.game());
+        ASSERT_TRUE(search) << c.name;
+        EXPECT_FALSE(HintSearch::takeWanted(t.game())) << "one search per request";
+        EXPECT_FALSE(search->outdated(t.game())) << c.name;
+
+        c.event(t.game());
+        search->run(1, {});
+        search->deliver(t.game());
+
+        EXPECT_TRUE(search->outdated(t.game())) << c.name;
+        EXPECT_NE(t.game().hint.status, HintStatus::Shown) << c.name;
+    }
+}
+
+TEST(HintSearch, SaysItGaveUpWhenCancelled)
 {
     InPlay t(kPath);
     onKeyDown(t.game(), kKeyHint);
     std::optional<HintSearch> search = HintSearch::takeWanted(t.game());
     ASSERT_TRUE(search);
-    EXPECT_FALSE(HintSearch::takeWanted(t.game())) << "one search per request";
+    const std::atomic<bool> cancel{true};
 
-    onKeyDown(t.game(), 'a');
-    search->run(1);
+    search->run(1, windowHintLimits(&cancel));
     search->deliver(t.game());
 
-    EXPECT_EQ(t.game().hint.status, HintStatus::Off);
+    EXPECT_EQ(hintText(t.game()), "hint: too many ways to search");
 }
 
 TEST(HintSearch, LeavesThePlayersGameAsItWas)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,16 +146,41 @@ TEST(StageSurvey, TriesOnlyForwardMovesWhenAsked)
     EXPECT_TRUE(survey(behind).solution.has_value());
 }
 
-TEST(StageSurvey, StopsAtTheStateCap)
+TEST(StageSurvey, StopsAtItsLimits)
 {
+    const std::atomic<bool> cancelled{true};
+    struct Case {
+        const char* name;
+        std::function<void(SurveyOptions&)> limit;
+        SurveyStop stop;
+    };
+    const std::vector<Case> cases = {
+        {"states", [](SurveyOptions& o) { o.maxStates = 2; }, SurveyStop::States},
+        {"memory", [](SurveyOptions& o) { o.maxBytes = 1; }, SurveyStop::Memory},
+        {"time", [](SurveyOptions& o) { o.deadline = std::chrono::steady_clock::now(); }, SurveyStop::Time},
+        {"cancel", [&](SurveyOptions& o) { o.cancel = &cancelled; }, SurveyStop::Cancelled},
+    };
+    for (const Case& c : cases) {
+        SurveyOptions options;
+        c.limit(options);
+        const StageSurvey result = survey(kPitStage, options);
+        EXPECT_EQ(result.stop, c.stop) << c.name;
+        EXPECT_TRUE(result.capped) << c.name;
+        EXPECT_FALSE(result.complete) << c.name;
+        EXPECT_EQ(result.dead, 0u) << c.name;
+        EXPECT_FALSE(result.measures.has_value()) << c.name;
+        EXPECT_FALSE(stageDifficulty(result).has_value()) << c.name;
+    }
+}
+
+TEST(StageSurvey, KeepsItsProgressForOthersToRead)
+{
+    SurveyProgress progress;
     SurveyOptions options;
-    options.maxStates = 2;
+    options.progress = &progress;
     const StageSurvey result = survey(kPitStage, options);
-    EXPECT_TRUE(result.capped);
-    EXPECT_FALSE(result.complete);
-    EXPECT_EQ(result.dead, 0u);
-    EXPECT_FALSE(result.measures.has_value());
-    EXPECT_FALSE(stageDifficulty(result).has_value());
+    EXPECT_EQ(progress.depth.load(), 5u) << "the deepest states, two moves past the goal's neighbour";
+    EXPECT_LE(progress.states.load(), result.reachable);
 }
 
 TEST(StageSurvey, RefusesAStageTheGameRefuses)

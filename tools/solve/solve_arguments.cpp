@@ -71,7 +71,8 @@ ParsedSolveArguments parseSolveArguments(const std::vector<std::string>& args)
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--without" || arg == "--max-states" || arg == "--threads" || arg == "--play";
+        const bool takesValue = arg == "--without" || arg == "--max-states" || arg == "--max-seconds" ||
+                                arg == "--max-mb" || arg == "--threads" || arg == "--play";
         if (takesValue && i + 1 >= args.size()) {
             return fail(arg + " needs a value");
         }
@@ -91,6 +92,14 @@ ParsedSolveArguments parseSolveArguments(const std::vector<std::string>& args)
         } else if (arg == "--max-states") {
             if (!parsePositive(args[++i], a.maxStates)) {
                 return fail("--max-states needs a whole number above 0");
+            }
+        } else if (arg == "--max-seconds") {
+            if (!parsePositive(args[++i], a.maxSeconds.emplace())) {
+                return fail("--max-seconds needs a whole number above 0");
+            }
+        } else if (arg == "--max-mb") {
+            if (!parsePositive(args[++i], a.maxMegabytes.emplace())) {
+                return fail("--max-mb needs a whole number above 0");
             }
         } else if (arg == "--threads") {
             if (!parsePositive(args[++i], a.threads)) {

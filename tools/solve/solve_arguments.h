@@ -9,7 +9,7 @@
 
 inline constexpr const char* kSolveUsage =
     "usage: tumbix-solve [--json] [--without jump|red|green|lift|fall]... [--needs] [--script]\n"
-    "                    [--max-states N] [--threads N] [--play MOVES] STAGE...";
+    "                    [--max-states N] [--max-seconds S] [--max-mb M] [--threads N] [--play MOVES] STAGE...";
 
 struct SolveArguments {
     std::vector<std::string> stages;
@@ -19,6 +19,8 @@ struct SolveArguments {
     bool needs = false;   // try each of the stage's mechanics left out
     bool script = false;  // the text report shows the solution's script
     size_t maxStates = kDefaultMaxStates;
+    std::optional<unsigned> maxSeconds;    // for all the searches of one stage
+    std::optional<size_t> maxMegabytes;   // for each search
     unsigned threads = 0;
     std::optional<std::vector<Move>> play;  // replay these moves instead of searching
 };

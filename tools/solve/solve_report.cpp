@@ -35,6 +35,21 @@ std::vector<std::string> names(const std::vector<Move>& moves)
 
 std::string jsonBool(bool value) { return value ? "true" : "false"; }
 
+const char* stopName(SurveyStop stop)
+{
+    switch (stop) {
+    case SurveyStop::Time:
+        return "the time limit";
+    case SurveyStop::Memory:
+        return "the memory cap";
+    case SurveyStop::States:
+    case SurveyStop::Cancelled:
+    case SurveyStop::None:
+        break;
+    }
+    return "the state cap";
+}
+
 template <typename Number>
 std::string jsonNumber(const std::optional<Number>& value)
 {
@@ -135,7 +150,7 @@ void writeTextReport(std::ostream& out, const StageReport& report, bool withScri
     if (survey.solution) {
         out << "  solved in " << survey.solution->size() << " moves: " << movesText(*survey.solution) << "\n";
     } else if (survey.capped) {
-        out << "  no solution found before the state cap\n";
+        out << "  no solution found before " << stopName(survey.stop) << "\n";
     } else {
         out << "  no solution\n";
     }

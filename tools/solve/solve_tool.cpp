@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 
+#include "solve/progress_ticker.h"
 #include "solve/solve_arguments.h"
 #include "solve/solve_report.h"
 #include "sim/sim_output.h"
@@ -15,33 +16,61 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A search this long shows a progress line, and another after each such
-// stretch.
-constexpr auto kProgressAfter = std::chrono::seconds(2);
+// How often a running search says how far it has come.
+constexpr std::chrono::seconds kProgressEvery(2);
 
-// Progress lines on err for a search that runs long.
-std::function<void(const SurveyProgress&)> progressLine(std::ostream& err, const std::string& stage,
-                                                        const std::string& what)
+// The limits of every search for one stage: the time limit counts from the
+// stage's first search.
+struct StageLimits {
+    const SolveArguments& arguments;
+    std::optional<Clock::time_point> deadline;
+};
+
+StageLimits limitsFrom(const SolveArguments& arguments)
 {
-    auto next = std::make_shared<Clock::time_point>(Clock::now() + kProgressAfter);
-    return [&err, stage, what, next](const SurveyProgress& progress) {
-        if (Clock::now() >= *next) {
-            err << "tumbix-solve: " << stage << ": " << what << ": " << progress.states << " states of rest, "
-                << progress.depth << " moves deep\n";
-            *next = Clock::now() + kProgressAfter;
-        }
-    };
+    StageLimits limits{arguments, std::nullopt};
+    if (arguments.maxSeconds) {
+        limits.deadline = Clock::now() + std::chrono::seconds(*arguments.maxSeconds);
+    }
+    return limits;
 }
 
-SurveyOptions surveyOptions(const SolveArguments& arguments, std::ostream& err, const std::string& stage,
-                            const std::string& what)
+SurveyOptions surveyOptions(const StageLimits& limits)
 {
     SurveyOptions options;
-    options.without = arguments.without;
-    options.maxStates = arguments.maxStates;
-    options.threads = arguments.threads;
-    options.progress = progressLine(err, stage, what);
+    options.without = limits.arguments.without;
+    options.maxStates = limits.arguments.maxStates;
+    options.maxBytes = limits.arguments.maxMegabytes.value_or(0) * 1000000;
+    options.deadline = limits.deadline;
+    options.threads = limits.arguments.threads;
     return options;
+}
+
+// A search, with a progress line on err every two seconds while it runs.
+StageSurvey survey(const std::string& bytes, SurveyOptions options, const std::string& label, std::ostream& err,
+                   std::string& error)
+{
+    SurveyProgress progress;
+    options.progress = &progress;
+    const ProgressTicker ticker(err, label, progress, kProgressEvery);
+    return surveyStage(bytes, options, error);
+}
+
+// Why a search stopped before it had tried every state, for err.
+std::string stopReason(const StageSurvey& survey, const SolveArguments& arguments)
+{
+    switch (survey.stop) {
+    case SurveyStop::States:
+        return "stopped after more than " + std::to_string(arguments.maxStates) + " states of rest (raise --max-states)";
+    case SurveyStop::Time:
+        return "stopped after " + std::to_string(arguments.maxSeconds.value_or(0)) + " s (--max-seconds)";
+    case SurveyStop::Memory:
+        return "stopped at " + std::to_string(arguments.maxMegabytes.value_or(0)) + " MB (--max-mb)";
+    case SurveyStop::Cancelled:
+    case SurveyStop::None:
+        break;
+    }
+    return "stopped";
 }
 
 // Whether the stage holds blocks of the kind, or, for a mechanic that is no
@@ -58,7 +87,7 @@ bool stageHas(const std::string& bytes, const Mechanic& mechanic)
 }
 
 // The mechanics of the stage without which it has no solution.
-std::vector<std::string> neededMechanics(const std::string& bytes, const SolveArguments& arguments,
+std::vector<std::string> neededMechanics(const std::string& bytes, const StageLimits& limits,
                                          const StageReport& report, std::ostream& err)
 {
     std::vector<std::string> needed;
@@ -68,14 +97,15 @@ std::vector<std::string> neededMechanics(const std::string& bytes, const SolveAr
         if (leftOut || !stageHas(bytes, mechanic)) {
             continue;
         }
-        SurveyOptions options = surveyOptions(arguments, err, report.stage, std::string("without ") + mechanic.name);
+        SurveyOptions options = surveyOptions(limits);
         leaveOut(options.without, mechanic);
         options.stopAtGoal = true;
+        const std::string label = report.stage + ": without " + mechanic.name;
         std::string error;
-        const StageSurvey without = surveyStage(bytes, options, error);
+        const StageSurvey without = survey(bytes, options, label, err, error);
         if (without.capped) {
-            err << "tumbix-solve: " << report.stage << ": without " << mechanic.name << ": stopped after "
-                << arguments.maxStates << " states of rest; not counted as needed\n";
+            err << "tumbix-solve: " << label << ": " << stopReason(without, limits.arguments)
+                << "; not counted as needed\n";
         } else if (error.empty() && !without.solution) {
             needed.push_back(mechanic.name);
         }
@@ -89,25 +119,26 @@ StageReport solveStage(const std::string& stage, const std::string& bytes, const
     StageReport report;
     report.stage = stage;
     report.without = arguments.withoutNames;
+    const StageLimits limits = limitsFrom(arguments);
     std::string error;
-    report.survey = surveyStage(bytes, surveyOptions(arguments, err, stage, "search"), error);
+    report.survey = survey(bytes, surveyOptions(limits), stage + ": search", err, error);
     if (!error.empty()) {
         report.error = error;
         return report;
     }
     if (report.survey.capped) {
-        err << "tumbix-solve: " << stage << ": stopped after more than " << arguments.maxStates
-            << " states of rest (raise --max-states); the figures are incomplete\n";
+        err << "tumbix-solve: " << stage << ": " << stopReason(report.survey, arguments)
+            << "; the figures are incomplete\n";
     }
     if (report.survey.solution) {
         report.script = replayMoves(bytes, *report.survey.solution, error).script;
-        SurveyOptions forward = surveyOptions(arguments, err, stage, "forward only");
+        SurveyOptions forward = surveyOptions(limits);
         forward.forwardOnly = true;
         forward.stopAtGoal = true;
-        report.forwardOnly = surveyStage(bytes, forward, error).solution.has_value();
+        report.forwardOnly = survey(bytes, forward, stage + ": forward only", err, error).solution.has_value();
     }
     if (arguments.needs && report.survey.solution) {
-        report.needs = neededMechanics(bytes, arguments, report, err);
+        report.needs = neededMechanics(bytes, limits, report, err);
     }
     return report;
 }

@@ -8,7 +8,7 @@
 enum SolveStatus : int {
     kSolveSolved = 0,     // every stage solved (with --play: every replay reached the goal)
     kSolveUnsolved = 1,   // a stage has no solution (with --play: a replay missed the goal)
-    kSolveCapped = 2,     // a search stopped at the state cap before it found a solution
+    kSolveCapped = 2,     // a search stopped at a limit (states, seconds, megabytes) before it found a solution
     kSolveFailed = 3,     // wrong arguments, or a stage that cannot be read or searched
 };
 

@@ -1,0 +1,218 @@
+#include "solver/state_coder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+#include "app/play_snapshot.h"
+#include "solver/packed_bytes.h"
+
+namespace {
+
+constexpr size_t kCellWords = 13;
+constexpr size_t kBallWords = 23;
+static_assert(sizeof(Ball) == kBallWords * sizeof(uint32_t), "every field of the ball is packed, with no gaps");
+static_assert(std::is_trivially_copyable_v<Ball>);
+
+uint32_t word(float value) { return std::bit_cast<uint32_t>(value); }
+uint32_t word(int32_t value) { return std::bit_cast<uint32_t>(value); }
+int32_t asInt(uint32_t w) { return std::bit_cast<int32_t>(w); }
+float asFloat(uint32_t w) { return std::bit_cast<float>(w); }
+
+void cellWords(const Cell& c, uint32_t (&w)[kCellWords])
+{
+    const int32_t ints[] = {c.occupied, c.hitsLeft, c.falls,    c.pushable,  c.elevator,
+                            c.liftMark, c.ghost,    c.slideDir, c.fallState, c.liftDir};
+    for (size_t i = 0; i < std::size(ints); ++i) {
+        w[i] = word(ints[i]);
+    }
+    w[10] = word(c.centre.x);
+    w[11] = word(c.centre.y);
+    w[12] = word(c.centre.z);
+}
+
+void setCellWords(Cell& c, const uint32_t (&w)[kCellWords])
+{
+    c.occupied = asInt(w[0]);
+    c.hitsLeft = asInt(w[1]);
+    c.falls = asInt(w[2]);
+    c.pushable = asInt(w[3]);
+    c.elevator = asInt(w[4]);
+    c.liftMark = asInt(w[5]);
+    c.ghost = asInt(w[6]);
+    c.slideDir = asInt(w[7]);
+    c.fallState = asInt(w[8]);
+    c.liftDir = asInt(w[9]);
+    c.centre = {asFloat(w[10]), asFloat(w[11]), asFloat(w[12])};
+}
+
+using BallWords = std::array<uint32_t, kBallWords>;
+
+void ballWords(const Ball& ball, uint32_t (&w)[kBallWords])
+{
+    const auto words = std::bit_cast<BallWords>(ball);
+    std::copy(words.begin(), words.end(), w);
+}
+
+void setBallWords(Ball& ball, const uint32_t (&w)[kBallWords])
+{
+    BallWords words;
+    std::copy(w, w + kBallWords, words.begin());
+    ball = std::bit_cast<Ball>(words);
+}
+
+// Where the ball's position lies among its words.
+size_t positionWord()
+{
+    const Ball ball;
+    return static_cast<size_t>(reinterpret_cast<const char*>(&ball.position) - reinterpret_cast<const char*>(&ball)) /
+           sizeof(uint32_t);
+}
+
+// The words that tell a state: the ball's position, the goal point (which
+// falls with its cell) and the jump mode.
+void keyWords(const Game& game, uint32_t (&w)[7])
+{
+    const size_t p = positionWord();
+    uint32_t ball[kBallWords];
+    ballWords(game.ball, ball);
+    std::memcpy(w, ball + p, 3 * sizeof(uint32_t));
+    w[3] = word(game.goalMarker.position.x);
+    w[4] = word(game.goalMarker.position.y);
+    w[5] = word(game.goalMarker.position.z);
+    w[6] = word(game.jumpMode);
+}
+
+// The rest of what a restore writes: the ball's other words and the
+// refused-push flag.
+void restWords(const Game& game, uint32_t (&w)[21])
+{
+    const size_t p = positionWord();
+    uint32_t ball[kBallWords];
+    ballWords(game.ball, ball);
+    std::memcpy(w, ball, p * sizeof(uint32_t));
+    std::memcpy(w + p, ball + p + 3, (kBallWords - p - 3) * sizeof(uint32_t));
+    w[20] = word(game.pushBlocked);
+}
+
+void setWords(Game& game, const uint32_t (&key)[7], const uint32_t (&rest)[21])
+{
+    const size_t p = positionWord();
+    uint32_t ball[kBallWords];
+    std::memcpy(ball, rest, p * sizeof(uint32_t));
+    std::memcpy(ball + p, key, 3 * sizeof(uint32_t));
+    std::memcpy(ball + p + 3, rest + p, (kBallWords - p - 3) * sizeof(uint32_t));
+    setBallWords(game.ball, ball);
+    game.goalMarker.position = {asFloat(key[3]), asFloat(key[4]), asFloat(key[5])};
+    game.jumpMode = asInt(key[6]);
+    game.pushBlocked = asInt(rest[20]);
+}
+
+// Writes a record of the grid and keeps its occupancy bit with it.
+void writeCell(Grid& grid, int32_t index, const Cell& cell)
+{
+    grid.cells[static_cast<size_t>(index)] = cell;
+    const int64_t bit = occupancyBit(grid.dims, index);
+    if (cell.occupied == 1) {
+        grid.columnOccupancy.set(bit);
+    } else {
+        grid.columnOccupancy.clear(bit);
+    }
+}
+
+}  // namespace
+
+StateCoder::StateCoder(std::vector<Cell> built, const Game& start) : built_(std::move(built))
+{
+    keyWords(start, startKeyWords_);
+    restWords(start, startRestWords_);
+}
+
+void StateCoder::findChanged(const Grid& grid, std::vector<int32_t>& changed) const
+{
+    changed.clear();
+    for (int32_t i = 0; i < static_cast<int32_t>(built_.size()); ++i) {
+        const Cell& cell = grid.cells[static_cast<size_t>(i)];
+        const Cell& built = built_[static_cast<size_t>(i)];
+        // Most records are as built to the bit; the fields are compared
+        // only for the others, where -0 and 0 are one value.
+        if (std::memcmp(&cell, &built, sizeof(Cell)) != 0 && !sameInPlay(cell, built)) {
+            changed.push_back(i);
+        }
+    }
+}
+
+void StateCoder::pack(const Game& game, std::span<const int32_t> changed, std::vector<uint8_t>& out) const
+{
+    thread_local std::vector<uint8_t> key;
+    key.clear();
+    uint32_t globals[7];
+    keyWords(game, globals);
+    putChangedWords(key, globals, startKeyWords_);
+    int32_t previous = -1;
+    for (const int32_t index : changed) {
+        putVarint(key, static_cast<uint64_t>(index - previous));
+        previous = index;
+        uint32_t now[kCellWords];
+        uint32_t before[kCellWords];
+        cellWords(game.grid.cells[static_cast<size_t>(index)], now);
+        cellWords(built_[static_cast<size_t>(index)], before);
+        putChangedWords(key, now, before);
+    }
+    putVarint(out, key.size());
+    out.insert(out.end(), key.begin(), key.end());
+    uint32_t rest[21];
+    restWords(game, rest);
+    putChangedWords(out, rest, startRestWords_);
+    uint32_t ball[kBallWords];
+    uint32_t candidate[kBallWords];
+    ballWords(game.ball, ball);
+    ballWords(game.candidateBall, candidate);
+    putChangedWords(out, candidate, ball);
+}
+
+void StateCoder::unpack(std::span<const uint8_t> packed, Game& game, std::vector<int32_t>& changed) const
+{
+    Grid& grid = game.grid;
+    for (const int32_t index : changed) {
+        writeCell(grid, index, built_[static_cast<size_t>(index)]);
+    }
+    changed.clear();
+    std::span<const uint8_t> key = packedKey(packed);
+    std::span<const uint8_t> rest = packed.subspan(static_cast<size_t>(key.data() + key.size() - packed.data()));
+    uint32_t globals[7];
+    takeChangedWords(key, globals, startKeyWords_);
+    int32_t index = -1;
+    while (!key.empty()) {
+        index += static_cast<int32_t>(takeVarint(key));
+        uint32_t before[kCellWords];
+        uint32_t now[kCellWords];
+        cellWords(built_[static_cast<size_t>(index)], before);
+        takeChangedWords(key, now, before);
+        Cell cell = built_[static_cast<size_t>(index)];
+        setCellWords(cell, now);
+        writeCell(grid, index, cell);
+        changed.push_back(index);
+    }
+    // Every record is marked for the block phases, as after any wholesale
+    // write: a pass finds the idle ones and leaves them.
+    grid.movingMarks.setAll();
+    grid.fallingMarks.setAll();
+    uint32_t others[21];
+    takeChangedWords(rest, others, startRestWords_);
+    setWords(game, globals, others);
+    uint32_t ball[kBallWords];
+    uint32_t candidate[kBallWords];
+    ballWords(game.ball, ball);
+    takeChangedWords(rest, candidate, ball);
+    setBallWords(game.candidateBall, candidate);
+    game.moveDir = game.moving = game.keyReleased = game.jumpState = game.goalTimer = 0;
+}
+
+std::span<const uint8_t> packedKey(std::span<const uint8_t> packed)
+{
+    const auto length = static_cast<size_t>(takeVarint(packed));
+    return packed.first(length);
+}
