@@ -37,7 +37,6 @@ void buildWorld(Game& game)
     initGrid(game.grid, 0, 0, 0);
     buildBallMesh(game);
     game.goalMarker = GoalMarker{};
-    game.guideLine = GuideLine{};
     game.camera.cameraDir = {};
     game.camera.cameraTarget = {};
     game.camera.cameraEye = {};

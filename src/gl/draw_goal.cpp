@@ -3,20 +3,17 @@
 #include "gl/gl_arrays.h"
 #include "render/goal_geometry.h"
 
-// The record itself is the two-point vertex array.
-static_assert(sizeof(GuideLine) == 6 * sizeof(float));
-
-void drawGoalMarker(GoalMarker& marker)
+void drawGoalMarker(const GoalMarker& marker)
 {
-    updateStarPoints(marker);
-    withVertexArray(marker.vertices.data(), [] {
+    const StarPoints points = starPoints(marker);
+    withVertexArray(&points[0].x, [] {
         glDrawArrays(GL_LINE_LOOP, 0, 3);
         glDrawArrays(GL_LINE_LOOP, 3, 3);
     });
 }
 
-void drawGuideLine(GuideLine& line, Vec3f ballPosition, Vec3f goalPosition)
+void drawGuideLine(Vec3f ballPosition, Vec3f goalPosition)
 {
-    updateGuideLine(line, ballPosition, goalPosition);
-    withVertexArray(&line.start.x, [] { glDrawArrays(GL_LINES, 0, 2); });
+    const GuideLine line = guideLine(ballPosition, goalPosition);
+    withVertexArray(&line[0].x, [] { glDrawArrays(GL_LINES, 0, 2); });
 }

@@ -42,11 +42,11 @@ void drawTitleCursor(int titleSelection, Material& sharedMaterial)
     drawTriangle(titleCursorTriangle(titleSelection));
 }
 
-void drawGoal(Game& game)
+void drawGoal(const Game& game)
 {
     drawGoalMarker(game.goalMarker);
     if (game.goalTimer == 0) {
-        drawGuideLine(game.guideLine, game.ball.position, game.goalMarker.position);
+        drawGuideLine(game.ball.position, game.goalMarker.position);
     }
 }
 
@@ -88,7 +88,7 @@ void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     drawFrame(game, renderer, swapBuffers);
 }
 
-void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)())
+void drawFrame(const Game& game, SceneRenderer& renderer, void (*swapBuffers)())
 {
     const bool playing = stageInPlay(game.state);
 

@@ -32,4 +32,4 @@ void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)());
 
 // Draws the last frame again, as it was, changing nothing in the game: for
 // a window uncovered while the game stands still.
-void drawFrame(Game& game, SceneRenderer& renderer, void (*swapBuffers)());
+void drawFrame(const Game& game, SceneRenderer& renderer, void (*swapBuffers)());

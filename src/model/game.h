@@ -98,6 +98,5 @@ struct Game {
     // State shared by the tick and the frame.
     BallMesh ballMesh;
     GoalMarker goalMarker;
-    GuideLine guideLine;
     Camera camera;
 };

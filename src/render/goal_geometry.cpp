@@ -2,19 +2,18 @@
 
 #include <cstddef>
 
-void updateStarPoints(GoalMarker& marker)
+StarPoints starPoints(const GoalMarker& marker)
 {
     const Rotation spin = rotationAbout({0.0f, 0.0f, 1.0f}, marker.spinAngle);
+    StarPoints points;
     for (size_t k = 0; k < starTemplate.size(); ++k) {
-        const Vec3f point = rotate(starTemplate[k], spin) + marker.position;
-        marker.vertices[3 * k] = point.x;
-        marker.vertices[3 * k + 1] = point.y;
-        marker.vertices[3 * k + 2] = point.z;
+        points[k] = rotate(starTemplate[k], spin) + marker.position;
     }
+    return points;
 }
 
-void updateGuideLine(GuideLine& line, Vec3f ballPosition, Vec3f goalPosition)
+GuideLine guideLine(Vec3f ballPosition, Vec3f goalPosition)
 {
-    line.start = ballPosition;
-    line.end = line.start + (goalPosition - line.start);
+    // The end is reached from the start, rounded as the line always was.
+    return {ballPosition, ballPosition + (goalPosition - ballPosition)};
 }

@@ -48,7 +48,7 @@ void WebGlScene::reshape(int width, int height)
     }
 }
 
-void WebGlScene::draw(Game& game)
+void WebGlScene::draw(const Game& game)
 {
     const bool playing = stageInPlay(game.state);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -118,14 +118,14 @@ void WebGlScene::drawTitleCursor(int titleSelection)
     drawPlain(&cursor[0].x, 3, GL_TRIANGLES);
 }
 
-void WebGlScene::drawGoal(Game& game)
+void WebGlScene::drawGoal(const Game& game)
 {
-    updateStarPoints(game.goalMarker);
-    drawPlain(game.goalMarker.vertices.data(), 3, GL_LINE_LOOP);
-    drawPlain(game.goalMarker.vertices.data() + 9, 3, GL_LINE_LOOP);
+    const StarPoints star = starPoints(game.goalMarker);
+    drawPlain(&star[0].x, 3, GL_LINE_LOOP);
+    drawPlain(&star[3].x, 3, GL_LINE_LOOP);
     if (game.goalTimer == 0) {
-        updateGuideLine(game.guideLine, game.ball.position, game.goalMarker.position);
-        drawPlain(&game.guideLine.start.x, 2, GL_LINES);
+        const GuideLine line = guideLine(game.ball.position, game.goalMarker.position);
+        drawPlain(&line[0].x, 2, GL_LINES);
     }
 }
 

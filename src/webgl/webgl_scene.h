@@ -25,13 +25,13 @@ public:
 
     // Draws one frame from the game as it stands; the frame's own state
     // changes are the caller's (advanceFrameState).
-    void draw(Game& game);
+    void draw(const Game& game);
 
 private:
     void drawBlocks(const Game& game, Vec3f eye);
     void drawBall(const Game& game);
     void drawTitleCursor(int titleSelection);
-    void drawGoal(Game& game);
+    void drawGoal(const Game& game);
     // Vertices drawn with the current normal and the material in force.
     void drawPlain(const float* vertices, int count, GLenum mode);
     void useMaterial(const Material& material);

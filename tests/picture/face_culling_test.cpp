@@ -35,7 +35,7 @@ Picture picture;
 
 void readPicture() { picture = backBufferPixels(kWidth, kHeight); }
 
-Picture drawn(Game& game, bool culling)
+Picture drawn(const Game& game, bool culling)
 {
     SceneRenderer renderer;
     renderer.faceCulling = culling;

@@ -77,7 +77,6 @@ void copyState(Game& to, const Game& from, int64_t records)
     replace(to.helpShown, from.helpShown);
     replace(to.ballMesh, from.ballMesh);
     replace(to.goalMarker, from.goalMarker);
-    replace(to.guideLine, from.guideLine);
     replace(to.camera, from.camera);
 }
 
