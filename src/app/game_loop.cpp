@@ -1,7 +1,6 @@
 #include "app/game_loop.h"
 
 #include <cstdint>
-#include <memory>
 
 #include "model/game.h"
 #include "world/settings_store.h"
@@ -85,7 +84,7 @@ void initGame(Game& game)
     loadSounds(game);
     game.currentStage = 1;
     game.pushBlocked = 0;
-    game.history = std::make_shared<PlayHistory>();
+    game.history = ValuePtr<PlayHistory>::make();
     buildWorld(game);
     loadTitle(game);
 }

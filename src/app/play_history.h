@@ -46,6 +46,8 @@ private:
     std::vector<PlaySnapshot> before_;  // oldest first
     Vec3f lastPosition_{};
     bool stillAtLastTick_ = false;  // everything but the blocks was at rest as the last tick ended
+
+    friend bool operator==(const PlayHistory&, const PlayHistory&) = default;
 };
 
 // No block slides, falls or rides an elevator in motion.

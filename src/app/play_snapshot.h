@@ -35,4 +35,6 @@ private:
     int jumpMode_ = 0;
     int pushBlocked_ = 0;
     std::string key_;
+
+    friend bool operator==(const PlaySnapshot&, const PlaySnapshot&) = default;
 };

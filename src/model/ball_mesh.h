@@ -19,4 +19,6 @@ struct BallMesh {
     std::array<float, floatCount> templateVertices{};
     std::array<float, floatCount> worldVertices{};
     int32_t frameCounter = 0;
+
+    friend bool operator==(const BallMesh&, const BallMesh&) = default;
 };

@@ -14,4 +14,6 @@ struct Camera {
     Vec3f cameraTarget{0.0f, 0.0f, 0.0f};
     Vec3f cameraEye{0.0f, 0.0f, 0.0f};
     int lastBallCell = 0;  // the cell the drawn blocks are culled around
+
+    friend bool operator==(const Camera&, const Camera&) = default;
 };

@@ -64,6 +64,8 @@ public:
         return index >= begin ? index : begin - 1;
     }
 
+    friend bool operator==(const CellMarks&, const CellMarks&) = default;
+
 private:
     static size_t word(int64_t index) { return static_cast<size_t>(index) / 64; }
     static size_t wordsFor(int64_t end) { return word(end + 63); }

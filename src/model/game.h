@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,21 +21,20 @@
 #include "model/grid.h"
 #include "model/hint.h"
 #include "model/pad_state.h"
+#include "model/value_ptr.h"
 
 class PlayHistory;  // app/play_history.h
 
-// All mutable state of one running game. Nothing else in the program keeps
-// state, so several games can run side by side in one process.
-struct Game {
-    Game(Platform& gamePlatform, std::filesystem::path gameRoot) : platform(gamePlatform), root(std::move(gameRoot))
-    {
-        settingsStore.file = root / "SYS/sys";
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+// All mutable state of one running game but the platform it runs on and its
+// folder: a plain value, so a copy is a game of its own and two records
+// compare equal exactly when every field does. The paths in it are values
+// too: a record copied into a game over another folder keeps the settings
+// file and player's stage folder it was given.
+struct GameRecord {
+    // As a game over this folder starts, before initGame.
+    explicit GameRecord(const std::filesystem::path& root) { settingsStore.file = root / "SYS/sys"; }
 
-    Platform& platform;
-    std::filesystem::path root;  // the game folder; every file is named relative to it
+    friend bool operator==(const GameRecord&, const GameRecord&) = default;
 
     GameState state = GameState::Title;
     Settings settings;
@@ -83,7 +81,7 @@ struct Game {
 
     // The moves of this stage that undo can take back, kept by the app layer
     // from initGame on; none in the games a search plays on.
-    std::shared_ptr<PlayHistory> history;
+    ValuePtr<PlayHistory> history;
 
     // Text over the scene: the ticks the stage caption has left and the
     // stage build it was started for, and whether the help card is up.
@@ -99,4 +97,22 @@ struct Game {
     BallMesh ballMesh;
     GoalMarker goalMarker;
     Camera camera;
+};
+
+// Nothing else in the program keeps state, so several games can run side by
+// side in one process.
+struct Game : GameRecord {
+    Game(Platform& gamePlatform, std::filesystem::path gameRoot)
+        : GameRecord(gameRoot), platform(gamePlatform), root(std::move(gameRoot))
+    {
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The record alone, to copy from or into.
+    GameRecord& record() { return *this; }
+    const GameRecord& record() const { return *this; }
+
+    Platform& platform;
+    std::filesystem::path root;  // the game folder; every file is named relative to it
 };

@@ -8,4 +8,6 @@
 struct GoalMarker {
     Vec3f position{0.0f, 0.0f, 0.0f};
     float spinAngle = 0.0f;
+
+    friend bool operator==(const GoalMarker&, const GoalMarker&) = default;
 };

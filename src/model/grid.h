@@ -22,6 +22,8 @@ struct CellCoords {
     int32_t x = 0;
     int32_t y = 0;
     int32_t z = 0;
+
+    friend bool operator==(const CellCoords&, const CellCoords&) = default;
 };
 
 // The world of the loaded stage, with the values it was built from so that
@@ -48,7 +50,11 @@ struct Grid {
     struct ClearedTail {
         GridDims dims{0, 0, 0};
         int64_t from = kGridCapacity;
+
+        friend bool operator==(const ClearedTail&, const ClearedTail&) = default;
     } clearedTail;
+
+    friend bool operator==(const Grid&, const Grid&) = default;
 };
 
 // Number of cells of a grid with these dimensions; 0 when any is 0 or less.

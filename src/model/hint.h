@@ -18,4 +18,6 @@ struct Hint {
     int moveDir = 0;  // a kMove code from model/directions.h
     bool jump = false;
     int ticksLeft = 0;  // how long an answer is still shown
+
+    friend bool operator==(const Hint&, const Hint&) = default;
 };

@@ -18,4 +18,6 @@ struct SettingsStore {
     std::filesystem::path refuge;  // the per-user SYS/sys, for a game folder that cannot be written; empty: none
     Settings stored;               // what the file holds, or was last meant to hold
     bool problemTold = false;      // a write that fails is told once a run
+
+    friend bool operator==(const SettingsStore&, const SettingsStore&) = default;
 };

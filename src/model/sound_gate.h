@@ -6,4 +6,6 @@
 struct SoundGate {
     uint32_t stamp = 0;     // clock value when the gate last passed
     uint32_t interval = 0;  // milliseconds that must pass, strictly
+
+    friend bool operator==(const SoundGate&, const SoundGate&) = default;
 };

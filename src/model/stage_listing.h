@@ -9,6 +9,8 @@ struct FolderStamp {
     std::string path;  // relative to the game folder
     int64_t modifiedNs = 0;
     uint64_t inode = 0;
+
+    friend bool operator==(const FolderStamp&, const FolderStamp&) = default;
 };
 
 // The last complete stage search: its folders and the stages it found. A
@@ -20,4 +22,6 @@ struct StageListing {
     std::vector<FolderStamp> folders;
     std::vector<std::string> stages;
     bool reusable = false;
+
+    friend bool operator==(const StageListing&, const StageListing&) = default;
 };

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <sstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_loop.h"
+#include "headless/headless_platform.h"
 #include "sim/sim_output.h"
 #include "soak/random_events.h"
 #include "soak/random_stage.h"
@@ -133,15 +133,16 @@ TEST(ReusedGame, ARestoredPlayFreesWhatItAllocated)
     }
 }
 
-// The records past the loaded grid hold whatever the last play left there,
-// and only the soak's own tail check reads them: they are reset all the same,
-// by a restore of the whole grid and by one that trusts a play of one stage
-// to write no further than that stage's loads do.
-TEST(ReusedGame, EveryRecordIsAsBuiltAgain)
+// Restored after its play, the game is a freshly constructed one to the last
+// field, by a restore of the whole grid and by one that trusts a play of one
+// stage to write no further than that stage's loads do. That takes in the
+// records past the loaded grid, which hold whatever the last play left there
+// and which only the soak's own tail check reads.
+TEST(ReusedGame, EveryFieldIsAsInAFreshGame)
 {
-    const Grid built;
     for (const auto restore : {&ReusedGame::restore, &ReusedGame::restoreAfterOneStage}) {
         TempFolder folder;
+        const GameRecord fresh(folder.path());
         SoakRandom random(8);
         HeadlessPlatform platform;
         ReusedGame reused(platform, folder.path());
@@ -150,12 +151,7 @@ TEST(ReusedGame, EveryRecordIsAsBuiltAgain)
             writeCase(soakCase, folder.path());
             playedOut(reused.game(), platform, soakCase);
             (reused.*restore)();
-
-            const Grid& again = reused.game().grid;
-            EXPECT_EQ(std::memcmp(again.cells.data(), built.cells.data(), built.cells.size() * sizeof(Cell)), 0);
-            EXPECT_EQ(again.stageTypes, built.stageTypes);
-            EXPECT_EQ(again.clearedTail.dims, built.clearedTail.dims);
-            EXPECT_EQ(again.clearedTail.from, built.clearedTail.from);
+            EXPECT_TRUE(reused.game().record() == fresh) << "case " << n;
         }
     }
 }

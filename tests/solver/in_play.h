@@ -20,7 +20,7 @@ struct InPlay {
     {
         EXPECT_TRUE(readStageGrid(std::string(stage.begin(), stage.end()), {}, *grid));
         player = std::make_unique<StagePlayer>(*grid);
-        player->game.history = std::make_shared<PlayHistory>();
+        player->game.history = ValuePtr<PlayHistory>::make();
         tick(100);
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "model/game.h"
-#include "headless/headless_platform.h"
 
 // One game that a process plays input after input in, as the fuzzers do.
 // Constructing a Game allocates and fills its 64,000 records, which costs
@@ -34,7 +34,11 @@ public:
     void restoreAfterOneStage();
 
 private:
-    HeadlessPlatform pristinePlatform_;
-    Game pristine_;
+    void restoreRecords(int64_t records);
+
+    // The record as constructed, its grid moved out into pristineGrid_ and
+    // left empty, so that copying the record does not copy the 64,000.
+    GameRecord pristine_;
+    Grid pristineGrid_;
     Game game_;
 };

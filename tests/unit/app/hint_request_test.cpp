@@ -20,7 +20,7 @@ struct AtRest {
 
     AtRest()
     {
-        game.history = std::make_shared<PlayHistory>();
+        game.history = ValuePtr<PlayHistory>::make();
         s.loadStage(stageOfWidth(3));
         s.tick(100);
     }
