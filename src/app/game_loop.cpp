@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kEndingWaitMs = 6000;
-
 void loadSounds(Game& game)
 {
     for (int i = 0; i < kSoundEffectCount; ++i) {

@@ -48,9 +48,9 @@ struct GameRecord {
     // decode them, and the three rate limiters.
     std::array<std::vector<uint8_t>, kSoundEffectCount> soundBuffers;
     std::array<bool, kSoundEffectCount> soundLoaded{};
-    SoundGate stopGate{0, 250};
-    SoundGate greenGate{0, 700};
-    SoundGate fallGate{0, 2000};
+    SoundGate stopGate;
+    SoundGate greenGate;
+    SoundGate fallGate;
 
     Grid grid;
     Ball ball;

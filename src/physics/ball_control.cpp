@@ -7,6 +7,7 @@
 #include "model/game.h"
 #include "physics/collide_ball.h"
 #include "sound/gated_sound.h"
+#include "sound/sound.h"
 #include "physics/ground.h"
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
@@ -24,7 +25,6 @@ constexpr double kJumpDepthTolerance = 0.1;
 constexpr double kGoalCaptureSquared = 0.3;
 constexpr double kWorldBound = 100.0;
 constexpr int kGoalAnimationTicks = 200;
-constexpr uint32_t kGoalPauseMs = 2000;
 
 // What the phase finds at its start, before anything moves.
 struct PhaseStart {
@@ -254,7 +254,7 @@ GroundContact ballPhase(Game& game)
     }
     applyGravity(game.ball.velocity);
     if (start.contact.belowCell == -1) {
-        playGatedSound(game, game.fallGate, SoundEffect::Fall);
+        playGatedSound(game, kFallSound);
     }
     holdAtGoal(game);
     stepBall(game);

@@ -6,6 +6,7 @@
 #include "model/directions.h"
 #include "model/game.h"
 #include "sound/gated_sound.h"
+#include "sound/sound.h"
 #include "physics/ground.h"
 
 namespace {
@@ -232,24 +233,24 @@ void strikeGreenBlock(Game& game, int32_t index)
     const int pushDirection = pushDirectionFor(game, index);
     if (standsOnMovingElevator(game, index) || pushDirection <= 0) {
         if (block.slideDir == kSlideAtRest) {
-            playGatedSound(game, game.stopGate, SoundEffect::Stop);
+            playGatedSound(game, kStopSound);
         }
         return;
     }
     if (carriesLoad(game, index)) {
         game.pushBlocked = 1;
-        playGatedSound(game, game.stopGate, SoundEffect::Stop);
+        playGatedSound(game, kStopSound);
         return;
     }
     block.slideDir = pushDirection;
     markMotion(game.grid, index);
-    playGatedSound(game, game.greenGate, SoundEffect::Green);
+    playGatedSound(game, kGreenSound);
 }
 
 void strikeOtherBlock(Game& game, int32_t index)
 {
     if (sideStrikerCell(game, index) != -1) {
-        playGatedSound(game, game.stopGate, SoundEffect::Stop);
+        playGatedSound(game, kStopSound);
     }
 }
 

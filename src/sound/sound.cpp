@@ -39,16 +39,6 @@ void playSound(Game& game, SoundEffect effect)
     game.platform.playChunk(effect);
 }
 
-bool soundGatePass(Game& game, SoundGate& gate)
-{
-    const uint32_t now = game.platform.clockMs();
-    if (now - gate.stamp > gate.interval) {
-        gate.stamp = now;
-        return true;
-    }
-    return false;
-}
-
 void loadSound(Game& game, SoundEffect effect)
 {
     const auto index = static_cast<size_t>(effect);

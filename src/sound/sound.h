@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "model/sound_effect.h"
-#include "model/sound_gate.h"
 
 struct Game;
 
@@ -20,10 +19,6 @@ inline constexpr int kMaxVolume = 128;
 
 // Starts one effect unless sound is off.
 void playSound(Game& game, SoundEffect effect);
-
-// True, renewing the stamp, when more than the gate's interval has passed
-// since it last passed.
-bool soundGatePass(Game& game, SoundGate& gate);
 
 // Reads and unscrambles one effect's file into its buffer and hands it to the
 // platform to decode.

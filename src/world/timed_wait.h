@@ -8,6 +8,12 @@ struct Game;
 // when the wait ends and each tick checks the clock, so the window keeps
 // drawing and answering while it runs.
 
+// The pause on a reached goal before the next stage loads.
+inline constexpr uint32_t kGoalPauseMs = 2000;
+
+// How long the ending stays up, counted from the first frame that shows it.
+inline constexpr uint32_t kEndingWaitMs = 6000;
+
 // Starts a wait of the given length unless one is already running, and says
 // whether its time has come; a wait that has come is over.
 bool waitElapsed(Game& game, uint32_t milliseconds);
