@@ -1,6 +1,7 @@
 """Fails when an #include in src/ points up the layer order, when two
 header/source pairs include each other, directly or round a longer loop, or
-when a layer's folder sits inside the folder of a lower layer.
+when a layer's folder sits inside the folder of a lower layer; given tools/
+too, checks the tools' folders the same way against their own order.
 
 Each layer may include its own folder and the layers below it, never one
 above: data at the bottom, the edges that touch the outside at the top, so a
@@ -29,6 +30,17 @@ LAYERS = [
     "web",          # the page: frame loop, keys, storage; shares the desktop's menu dispatch
 ]
 
+# The tools' folders in tools/, lowest first. A tool includes the headers of
+# src/ and of the tools below it; sim, stage and sfx build on no other tool.
+TOOL_LAYERS = [
+    "sfx",     # the sound effects' synthesiser
+    "sim",     # tumbix-sim: the headless runner and its output
+    "stage",   # tumbix-stage: stage files as text, and their check
+    "soak",    # random and shipped stages played on, through sim's runner
+    "solve",   # tumbix-solve: the solver's reports, reading stages as stage does
+    "mutate",  # tumbix-mutate: changed stages measured with solve
+]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -50,16 +62,16 @@ def read_includes(src):
     return includes
 
 
-def back_arrows(includes):
+def back_arrows(includes, layers):
     problems = []
     for file, targets in includes.items():
         own = folder_of(file)
-        if own not in LAYERS:
+        if own not in layers:
             problems.append(f"{file}: folder {own} has no place in the layer order")
             continue
         for target in targets:
             theirs = folder_of(target)
-            if theirs in LAYERS and LAYERS.index(theirs) > LAYERS.index(own):
+            if theirs in layers and layers.index(theirs) > layers.index(own):
                 problems.append(f"{file} includes {target}: {theirs} lies above {own}")
     return problems
 
@@ -100,15 +112,24 @@ def unit_cycles(includes):
     return problems
 
 
+def tree_problems(root, layers):
+    includes = read_includes(root)
+    problems = nested_under_lower(layers) + back_arrows(includes, layers) + unit_cycles(includes)
+    return problems, len(includes)
+
+
 def main():
-    src = pathlib.Path(sys.argv[1])
-    includes = read_includes(src)
-    problems = nested_under_lower(LAYERS) + back_arrows(includes) + unit_cycles(includes)
+    """check_layers.py SRC [TOOLS]"""
+    problems, files = tree_problems(pathlib.Path(sys.argv[1]), LAYERS)
+    if len(sys.argv) > 2:
+        tool_problems, tool_files = tree_problems(pathlib.Path(sys.argv[2]), TOOL_LAYERS)
+        problems += tool_problems
+        files += tool_files
     for problem in problems:
         print(problem)
     if problems:
         return 1
-    print(f"{len(includes)} files, includes point down the layers")
+    print(f"{files} files, includes point down the layers")
     return 0
 
 

@@ -12,13 +12,23 @@ sys.path.insert(0, str(CHECK.parent))
 import check_layers  # noqa: E402
 
 
-def run_check(files):
+def write_tree(root, files):
+    for name, text in files.items():
+        (root / name).parent.mkdir(parents=True, exist_ok=True)
+        (root / name).write_text(text)
+
+
+def run_check(files, tools=None):
+    """Checks files as src/ and, when given, tools as tools/."""
     with tempfile.TemporaryDirectory() as folder:
-        root = pathlib.Path(folder)
-        for name, text in files.items():
-            (root / name).parent.mkdir(parents=True, exist_ok=True)
-            (root / name).write_text(text)
-        result = subprocess.run([sys.executable, str(CHECK), folder], capture_output=True, text=True)
+        trees = [(pathlib.Path(folder) / "src", files)]
+        if tools is not None:
+            trees.append((pathlib.Path(folder) / "tools", tools))
+        for root, tree in trees:
+            root.mkdir()
+            write_tree(root, tree)
+        result = subprocess.run([sys.executable, str(CHECK), *(str(root) for root, _ in trees)],
+                                capture_output=True, text=True)
         return result.returncode, result.stdout
 
 
@@ -40,6 +50,20 @@ class LayerCheckTest(unittest.TestCase):
                 code, output = run_check(files)
                 self.assertEqual(code, 1)
                 self.assertIn(message, output)
+
+    def test_tools(self):
+        src = {"model/a.h": ""}
+        cases = {
+            "downwards": ({"sim/a.cpp": '#include "model/a.h"\n', "soak/b.cpp": '#include "sim/a.h"\n', "sim/a.h": ""}, None),
+            "back arrow": ({"sim/a.cpp": '#include "soak/b.h"\n', "soak/b.h": ""}, "soak lies above sim"),
+            "unknown tool": ({"misc/a.cpp": ""}, "no place"),
+        }
+        for name, (tools, message) in cases.items():
+            with self.subTest(name):
+                code, output = run_check(src, tools)
+                self.assertEqual(code, 0 if message is None else 1, output)
+                if message:
+                    self.assertIn(message, output)
 
     def test_nesting(self):
         cases = {
