@@ -64,11 +64,38 @@ void setBallWords(Ball& ball, const uint32_t (&w)[kBallWords])
 }
 
 // Where the ball's position lies among its words.
+// Where a field of the ball lies among its words.
+size_t ballWordOf(const Ball& ball, const void* field)
+{
+    return static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(&ball)) /
+           sizeof(uint32_t);
+}
+
 size_t positionWord()
 {
     const Ball ball;
-    return static_cast<size_t>(reinterpret_cast<const char*>(&ball.position) - reinterpret_cast<const char*>(&ball)) /
-           sizeof(uint32_t);
+    return ballWordOf(ball, &ball.position);
+}
+
+// The neighbour cells' place among the rest words, which leave the
+// position out.
+size_t neighbourWord()
+{
+    const Ball ball;
+    const size_t n = ballWordOf(ball, &ball.neighbourCells);
+    return n < positionWord() ? n : n - 3;
+}
+
+// The ball's neighbour cells follow from where it stands: packed as the
+// difference from those, they take no bytes.
+void foldNeighbours(uint32_t (&rest)[21], const Ball& ball, const Grid& grid, const uint32_t (&start)[21])
+{
+    Ball expected = ball;
+    updateNeighbourCells(expected, grid);
+    const size_t n = neighbourWord();
+    for (size_t k = 0; k < std::size(expected.neighbourCells); ++k) {
+        rest[n + k] ^= word(expected.neighbourCells[k]) ^ start[n + k];
+    }
 }
 
 // The words that tell a state: the ball's position, the goal point (which
@@ -110,6 +137,23 @@ void setWords(Game& game, const uint32_t (&key)[7], const uint32_t (&rest)[21])
     game.pushBlocked = asInt(rest[20]);
 }
 
+// What the candidate ball is packed against: it moves with the ball, but its
+// box, neighbour cells and hit cell are where the start left them until a
+// collision sets them.
+void candidateReference(const uint32_t (&ball)[kBallWords], const uint32_t (&startCandidate)[kBallWords],
+                        uint32_t (&reference)[kBallWords])
+{
+    const Ball shape;
+    std::copy(ball, ball + kBallWords, reference);
+    const auto keep = [&](const void* field, size_t words) {
+        const size_t from = ballWordOf(shape, field);
+        std::copy(startCandidate + from, startCandidate + from + words, reference + from);
+    };
+    keep(&shape.centre, 3);
+    keep(&shape.neighbourCells, std::size(shape.neighbourCells));
+    keep(&shape.hitCell, 1);
+}
+
 // Writes a record of the grid and keeps its occupancy bit with it.
 void writeCell(Grid& grid, int32_t index, const Cell& cell)
 {
@@ -128,6 +172,7 @@ StateCoder::StateCoder(std::vector<Cell> built, const Game& start) : built_(std:
 {
     keyWords(start, startKeyWords_);
     restWords(start, startRestWords_);
+    ballWords(start.candidateBall, startCandidateWords_);
 }
 
 void StateCoder::findChanged(const Grid& grid, std::vector<int32_t>& changed) const
@@ -165,12 +210,15 @@ void StateCoder::pack(const Game& game, std::span<const int32_t> changed, std::v
     out.insert(out.end(), key.begin(), key.end());
     uint32_t rest[21];
     restWords(game, rest);
+    foldNeighbours(rest, game.ball, game.grid, startRestWords_);
     putChangedWords(out, rest, startRestWords_);
     uint32_t ball[kBallWords];
     uint32_t candidate[kBallWords];
     ballWords(game.ball, ball);
     ballWords(game.candidateBall, candidate);
-    putChangedWords(out, candidate, ball);
+    uint32_t reference[kBallWords];
+    candidateReference(ball, startCandidateWords_, reference);
+    putChangedWords(out, candidate, reference);
 }
 
 void StateCoder::unpack(std::span<const uint8_t> packed, Game& game, std::vector<int32_t>& changed) const
@@ -203,10 +251,14 @@ void StateCoder::unpack(std::span<const uint8_t> packed, Game& game, std::vector
     uint32_t others[21];
     takeChangedWords(rest, others, startRestWords_);
     setWords(game, globals, others);
+    foldNeighbours(others, game.ball, grid, startRestWords_);
+    setWords(game, globals, others);
     uint32_t ball[kBallWords];
     uint32_t candidate[kBallWords];
     ballWords(game.ball, ball);
-    takeChangedWords(rest, candidate, ball);
+    uint32_t reference[kBallWords];
+    candidateReference(ball, startCandidateWords_, reference);
+    takeChangedWords(rest, candidate, reference);
     setBallWords(game.candidateBall, candidate);
     game.moveDir = game.moving = game.keyReleased = game.jumpState = game.goalTimer = 0;
 }

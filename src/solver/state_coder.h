@@ -37,6 +37,7 @@ private:
     std::vector<Cell> built_;
     uint32_t startKeyWords_[7];
     uint32_t startRestWords_[21];
+    uint32_t startCandidateWords_[23];
 };
 
 // The key of a packed state: equal for two packings of the same state.

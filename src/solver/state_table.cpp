@@ -4,6 +4,14 @@
 
 #include "solver/state_coder.h"
 
+namespace {
+
+// States are packed into blocks of this size, so that the table never holds
+// more than one block it has not filled.
+constexpr size_t kBlockBytes = size_t{64} << 10;
+
+}  // namespace
+
 uint64_t StateTable::hashOf(std::span<const uint8_t> key)
 {
     uint64_t hash = 0xcbf29ce484222325ULL;
@@ -36,8 +44,12 @@ std::pair<uint32_t, bool> StateTable::insert(std::span<const uint8_t> packed, ui
     }
     const auto state = static_cast<uint32_t>(size());
     slots_[slot] = state;
-    bytes_.insert(bytes_.end(), packed.begin(), packed.end());
-    begins_.push_back(bytes_.size());
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < packed.size()) {
+        blocks_.emplace_back().reserve(std::max(kBlockBytes, packed.size()));
+    }
+    std::vector<uint8_t>& block = blocks_.back();
+    begins_.push_back((static_cast<uint64_t>(blocks_.size() - 1) << 32) | block.size());
+    block.insert(block.end(), packed.begin(), packed.end());
     if (2 * size() > slots_.size()) {
         grow();
     }
@@ -55,10 +67,15 @@ void StateTable::grow()
 
 std::span<const uint8_t> StateTable::packed(uint32_t state) const
 {
-    return std::span<const uint8_t>(bytes_).subspan(begins_[state], begins_[state + 1] - begins_[state]);
+    const std::vector<uint8_t>& block = blocks_[begins_[state] >> 32];
+    return std::span<const uint8_t>(block).subspan(begins_[state] & 0xffffffffU);
 }
 
 size_t StateTable::bytes() const
 {
-    return bytes_.capacity() + begins_.capacity() * sizeof(size_t) + slots_.capacity() * sizeof(uint32_t);
+    size_t total = begins_.capacity() * sizeof(uint64_t) + slots_.capacity() * sizeof(uint32_t);
+    for (const std::vector<uint8_t>& block : blocks_) {
+        total += block.capacity();
+    }
+    return total;
 }

@@ -84,15 +84,6 @@ double deadShare(const StageSurvey& survey)
     return survey.reachable == 0 ? 0.0 : static_cast<double>(survey.dead) / static_cast<double>(survey.reachable);
 }
 
-std::optional<double> reachableDifficulty(const StageSurvey& survey)
-{
-    if (!survey.solution) {
-        return std::nullopt;
-    }
-    return static_cast<double>(survey.solution->size()) * (1.0 + std::log10(static_cast<double>(survey.reachable))) *
-           (1.0 + deadShare(survey));
-}
-
 std::string movesText(const std::vector<Move>& moves)
 {
     std::string text;
@@ -121,9 +112,7 @@ void writeJsonReport(std::ostream& out, const StageReport& report)
     out << "],\"capped\":" << jsonBool(survey.capped) << ",\"complete\":" << jsonBool(survey.complete)
         << jsonMeasures(survey.measures);
     const std::optional<double> d = stageDifficulty(survey);
-    const std::optional<double> byReach = reachableDifficulty(survey);
     out << ",\"difficulty\":" << (d ? fixed(*d, 1) : "null")
-        << ",\"reachableDifficulty\":" << (byReach ? fixed(*byReach, 1) : "null")
         << ",\"forwardOnly\":" << jsonBool(report.forwardOnly);
     if (report.needs) {
         out << ",\"needs\":" << jsonList(*report.needs);

@@ -21,10 +21,6 @@ struct StageReport {
 // The share of the reachable states of rest that are dead.
 double deadShare(const StageSurvey& survey);
 
-// The stage table's measure until the campaign moves to stageDifficulty:
-// moves × (1 + log10(reachable)) × (1 + dead share), for a solved stage.
-std::optional<double> reachableDifficulty(const StageSurvey& survey);
-
 std::string movesText(const std::vector<Move>& moves);
 
 // One line of JSON.
