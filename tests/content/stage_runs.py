@@ -63,8 +63,28 @@ class GameFolder:
         shutil.rmtree(self.path)
 
 
+class Trace:
+    """A run's lines, one per tick, each read from its JSON text only when it
+    is looked at: a long run's lines with their cells would take gigabytes
+    as Python objects all at once, but are looked at one by one."""
+
+    def __init__(self, texts):
+        self._texts = texts
+
+    def __len__(self):
+        return len(self._texts)
+
+    def __getitem__(self, index):
+        if isinstance(index, slice):
+            return Trace(self._texts[index])
+        return json.loads(self._texts[index])
+
+    def __iter__(self):
+        return (json.loads(text) for text in self._texts)
+
+
 def run_sim(tools, root, script, ticks, cells=False):
-    """Runs the script for the given ticks and returns one dict per tick."""
+    """Runs the script for the given ticks and returns its Trace."""
     with tempfile.NamedTemporaryFile("w", suffix=".sim", delete=False) as file:
         file.write(script)
     try:
@@ -76,7 +96,7 @@ def run_sim(tools, root, script, ticks, cells=False):
         os.unlink(file.name)
     if result.returncode != 0:
         raise RuntimeError(result.stderr.strip())
-    return [json.loads(line) for line in result.stdout.splitlines() if '"final"' not in line]
+    return Trace([line for line in result.stdout.splitlines() if '"final"' not in line])
 
 
 @dataclass
