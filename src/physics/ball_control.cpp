@@ -5,6 +5,7 @@
 
 #include "model/directions.h"
 #include "model/game.h"
+#include "model/goal_sequence.h"
 #include "physics/collide_ball.h"
 #include "sound/gated_sound.h"
 #include "sound/sound.h"
@@ -24,7 +25,6 @@ constexpr float kUpwardSpeedLimit = -0.4f;
 constexpr double kJumpDepthTolerance = 0.1;
 constexpr double kGoalCaptureSquared = 0.3;
 constexpr double kWorldBound = 100.0;
-constexpr int kGoalAnimationTicks = 200;
 
 // What the phase finds at its start, before anything moves.
 struct PhaseStart {
@@ -234,7 +234,7 @@ void advanceStageAfterPause(Game& game)
 // restart of a ball that has left the world.
 void concludeStep(Game& game)
 {
-    if (game.goalTimer > kGoalAnimationTicks) {
+    if (game.goalTimer > kGoalSequenceTicks) {
         advanceStageAfterPause(game);
     } else if (game.goalTimer == 0 && reachesGoal(game)) {
         captureAtGoal(game);

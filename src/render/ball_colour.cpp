@@ -1,13 +1,13 @@
 #include "render/ball_colour.h"
 
-namespace {
+#include "model/goal_sequence.h"
 
-constexpr double kGoalTicks = 200.0;
+namespace {
 
 // A colour slot lit further the longer the goal sequence runs.
 float goalRise(float base, double rate, int goalTimer)
 {
-    return static_cast<float>(base + rate * static_cast<float>(goalTimer) / kGoalTicks);
+    return static_cast<float>(base + rate * static_cast<float>(goalTimer) / static_cast<double>(kGoalSequenceTicks));
 }
 
 // A colour slot that climbs by 0.01 per frame of the blink cycle.

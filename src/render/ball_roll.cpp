@@ -4,13 +4,13 @@
 #include <cstddef>
 
 #include "model/game.h"
+#include "model/goal_sequence.h"
 #include "model/vec3f.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265359;
 constexpr float kQuarterTurn = 1.5707964f;
-constexpr int kGoalAnimationTicks = 200;
 
 Vec3f vertexAt(const std::array<float, BallMesh::floatCount>& vertices, int v)
 {
@@ -93,7 +93,7 @@ float goalScale(int goalTimer)
     if (goalTimer <= 0) {
         return 1.0f;
     }
-    return static_cast<float>(static_cast<double>(kGoalAnimationTicks - goalTimer) / kGoalAnimationTicks);
+    return static_cast<float>(static_cast<double>(kGoalSequenceTicks - goalTimer) / kGoalSequenceTicks);
 }
 
 // Scales the template and places it at the ball; the scaled offsets also
