@@ -5,6 +5,8 @@
 #include "render/direction_arrow.h"
 #include "gl/gl_arrays.h"
 #include "gl/gl_material.h"
+#include "gl/see_through.h"
+#include "render/frame_overlay.h"
 
 namespace {
 
@@ -41,4 +43,13 @@ void drawBall(const Game& game, Material& sharedMaterial)
     setBallMaterial(sharedMaterial, game.goalTimer, game.jumpMode, phase);
     applyMaterial(sharedMaterial);
     drawMesh(game.ballMesh);
+}
+
+void drawBallSilhouette(const Game& game)
+{
+    withSeeThrough([&game] {
+        glDepthFunc(GL_GREATER);
+        applyMaterial(flatMaterial(ballSilhouetteColour(game.jumpMode), kBallSilhouetteAlpha));
+        drawMesh(game.ballMesh);
+    });
 }

@@ -13,9 +13,11 @@
 #include "gl/draw_blocks.h"
 #include "gl/draw_goal.h"
 #include "gl/draw_hint_arrow.h"
+#include "gl/draw_overlay.h"
 #include "gl/draw_text.h"
 #include "gl/gl_arrays.h"
 #include "gl/gl_material.h"
+#include "render/frame_overlay.h"
 #include "render/projection.h"
 #include "render/scene_view.h"
 #include "render/screen_text.h"
@@ -103,6 +105,8 @@ void drawFrame(const Game& game, SceneRenderer& renderer, void (*swapBuffers)())
     drawBlocks(game, view.eye, renderer.faceCulling, renderer.blockMaterial, renderer.cubeVertexBuffer,
                renderer.blockBatch);
     if (playing) {
+        drawFlatBatches(frameOverlay(game));
+        drawBallSilhouette(game);
         drawBall(game, renderer.sharedMaterial);
     } else if (game.state == GameState::Title) {
         drawTitleCursor(game.titleSelection, renderer.sharedMaterial);

@@ -49,3 +49,8 @@ void setBallMaterial(Material& material, int goalTimer, int jumpMode, int phase)
         material.shininess = kSharedShininess;
     }
 }
+
+Rgb ballSilhouetteColour(int jumpMode)
+{
+    return jumpMode == 1 ? Rgb{0.35f, 0.9f, 1.0f} : Rgb{1.0f, 0.45f, 0.45f};
+}

@@ -9,3 +9,9 @@ void setArrowMaterial(Material& material);
 // sequence, pulsing from dark blue to cyan with the blink phase in jump mode,
 // red otherwise. Alphas and specular carry over.
 void setBallMaterial(Material& material, int goalTimer, int jumpMode, int phase);
+
+// The see-through outline the ball shows where blocks stand between it and
+// the eye: a light red in walk mode, a light cyan in jump mode, so that the
+// mode reads through a wall as it does in the open.
+inline constexpr float kBallSilhouetteAlpha = 0.6f;
+Rgb ballSilhouetteColour(int jumpMode);

@@ -5,13 +5,15 @@
 
 namespace {
 
-// In world units: a cell is 2 across and the ball's radius under 1.
+// In world units: a cell is 2 across and the ball's radius under 1. The
+// arrow fills the next cell, clear of the ball, from its near border to its
+// far one.
 constexpr float kShaftStart = 1.0f;
-constexpr float kShaftHalfWidth = 0.15f;
-constexpr float kTip = 2.0f;
-constexpr float kHeadLength = 0.7f;
-constexpr float kHeadHalfWidth = 0.45f;
-constexpr float kSecondHeadBack = 0.5f;
+constexpr float kShaftHalfWidth = 0.3f;
+constexpr float kTip = 3.0f;
+constexpr float kHeadLength = 1.0f;
+constexpr float kHeadHalfWidth = 0.8f;
+constexpr float kSecondHeadBack = 0.7f;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "render/ball_colour.h"
 #include "render/direction_arrow.h"
 #include "render/drawn_blocks.h"
+#include "render/frame_overlay.h"
 #include "render/goal_geometry.h"
 #include "render/projection.h"
 #include "render/scene_view.h"
@@ -18,6 +19,19 @@ void upload(GLenum target, GLuint buffer, const Array& data)
 {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(sizeof data), data.data(), GL_STREAM_DRAW);
+}
+
+// The see-through blending of the desktop, leaving the canvas's alpha as it
+// is; no depth is written.
+template <typename Draw>
+void withSeeThrough(Draw draw)
+{
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    draw();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace
@@ -59,6 +73,8 @@ void WebGlScene::draw(const Game& game)
 
     drawBlocks(game, view.eye);
     if (playing) {
+        drawFlatBatches(frameOverlay(game));
+        drawBallSilhouette(game);
         drawBall(game);
     } else if (game.state == GameState::Title) {
         drawTitleCursor(game.titleSelection);
@@ -96,9 +112,34 @@ void WebGlScene::drawBall(const Game& game)
     }
     setBallMaterial(sharedMaterial_, game.goalTimer, game.jumpMode, phase);
     useMaterial(sharedMaterial_);
+    drawBallMesh(game.ballMesh);
+}
+
+void WebGlScene::drawFlatBatches(const std::vector<FlatBatch>& batches)
+{
+    withSeeThrough([&] {
+        for (const FlatBatch& batch : batches) {
+            program_.setMaterial(flatMaterial(batch.colour, batch.alpha), false);
+            drawPlain(&batch.points.data()->x, static_cast<int>(batch.points.size()),
+                      batch.shape == FlatBatch::Shape::Lines ? GL_LINES : GL_TRIANGLES);
+        }
+    });
+}
+
+void WebGlScene::drawBallSilhouette(const Game& game)
+{
+    withSeeThrough([&] {
+        glDepthFunc(GL_GREATER);
+        program_.setMaterial(flatMaterial(ballSilhouetteColour(game.jumpMode), kBallSilhouetteAlpha), false);
+        drawBallMesh(game.ballMesh);
+        glDepthFunc(GL_LEQUAL);
+    });
+}
+
+void WebGlScene::drawBallMesh(const BallMesh& mesh)
+{
     // The normals are the scaled template offsets, shorter than 1, and
     // deliberately left unnormalised.
-    const BallMesh& mesh = game.ballMesh;
     upload(GL_ARRAY_BUFFER, ballVertexBuffer_, mesh.drawVertices);
     glVertexAttribPointer(LitProgram::kPosition, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     upload(GL_ARRAY_BUFFER, ballNormalBuffer_, mesh.drawNormals);

@@ -2,13 +2,17 @@
 
 #include <GLES2/gl2.h>
 
+#include <vector>
+
 #include "model/vec3f.h"
 #include "render/cube_geometry.h"
+#include "render/frame_overlay.h"
 #include "render/material.h"
 #include "webgl/block_arrays.h"
 #include "webgl/lit_program.h"
 #include "webgl/view_matrices.h"
 
+struct BallMesh;
 struct Game;
 
 // Draws the game's frame on WebGL from the same platform-free geometry and
@@ -29,6 +33,9 @@ public:
 
 private:
     void drawBlocks(const Game& game, Vec3f eye);
+    void drawFlatBatches(const std::vector<FlatBatch>& batches);
+    void drawBallSilhouette(const Game& game);
+    void drawBallMesh(const BallMesh& mesh);
     void drawBall(const Game& game);
     void drawTitleCursor(int titleSelection);
     void drawGoal(const Game& game);

@@ -29,7 +29,7 @@ Reach reachOf(const std::vector<Triangle>& arrow, Vec3f ball)
     return reach;
 }
 
-TEST(HintArrow, PointsAlongTheHintedMoveToTheNextCell)
+TEST(HintArrow, FillsTheNextCellAlongTheHintedMove)
 {
     struct Case {
         int moveDir;
@@ -44,10 +44,10 @@ TEST(HintArrow, PointsAlongTheHintedMoveToTheNextCell)
 
         const Reach reach = reachOf(hintArrow(s.game), s.game.ball.position);
 
-        EXPECT_FLOAT_EQ(reach.*c.ahead, 2.0f) << "the tip at the next cell's centre";
+        EXPECT_FLOAT_EQ(reach.*c.ahead, 3.0f) << "the tip at the next cell's far border";
         for (float Reach::*side : {&Reach::plusX, &Reach::minusX, &Reach::plusY, &Reach::minusY}) {
             if (side != c.ahead) {
-                EXPECT_LT(reach.*side, 0.5f);
+                EXPECT_LT(reach.*side, 1.0f) << "within the next cell's width";
             }
         }
     }
