@@ -53,6 +53,21 @@ TEST(HintArrow, FillsTheNextCellAlongTheHintedMove)
     }
 }
 
+TEST(HintArrow, StaysClearOfTheBall)
+{
+    for (const bool jump : {false, true}) {
+        SCOPED_TRACE(jump);
+        Scenario s;
+        s.game.ball.position = {4.0f, 6.0f, 1.5f};
+        s.game.hint = Hint{HintStatus::Shown, 1, kMovePlusY, jump, 10};
+        for (const Triangle& triangle : hintArrow(s.game)) {
+            for (const Vec3f& corner : triangle) {
+                EXPECT_GE(corner.y - s.game.ball.position.y, 1.0f) << "past the ball's cell border";
+            }
+        }
+    }
+}
+
 TEST(HintArrow, AJumpHasASecondHead)
 {
     Scenario s;
