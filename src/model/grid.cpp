@@ -65,6 +65,16 @@ Cell& madeBlockAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
     return grid.cells[static_cast<size_t>(index)];
 }
 
+// A red or green block: it falls when its support goes, and no elevator
+// carries it yet.
+Cell& madeLooseBlockAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
+{
+    Cell& cell = madeBlockAt(grid, ix, iy, iz);
+    cell.falls = 1;
+    cell.liftMark = 0;
+    return cell;
+}
+
 }  // namespace
 
 Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz)
@@ -156,21 +166,9 @@ void makePlainBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
     setOccupied(grid, cellIndex(grid.dims, ix, iy, iz), 1);
 }
 
-void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
-{
-    Cell& cell = madeBlockAt(grid, ix, iy, iz);
-    cell.hitsLeft = 2;
-    cell.falls = 1;
-    cell.liftMark = 0;
-}
+void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz) { madeLooseBlockAt(grid, ix, iy, iz).hitsLeft = 2; }
 
-void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
-{
-    Cell& cell = madeBlockAt(grid, ix, iy, iz);
-    cell.pushable = 1;
-    cell.falls = 1;
-    cell.liftMark = 0;
-}
+void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz) { madeLooseBlockAt(grid, ix, iy, iz).pushable = 1; }
 
 void makeGoalCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "webgl/gl_buffers.h"
+
 namespace {
 
 template <typename T>
@@ -32,12 +34,7 @@ void uploadAttribute(GLuint buffer, GLuint attribute, int parts, const std::vect
 
 void BlockArrays::create()
 {
-    GLuint buffers[4];
-    glGenBuffers(4, buffers);
-    positionBuffer_ = buffers[0];
-    normalBuffer_ = buffers[1];
-    colourBuffer_ = buffers[2];
-    indexBuffer_ = buffers[3];
+    generateBuffers({&positionBuffer_, &normalBuffer_, &colourBuffer_, &indexBuffer_});
     upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, faces_.indices(), faces_.indices().data());
     upload(GL_ARRAY_BUFFER, positionBuffer_, faces_.positions(), nullptr);
     upload(GL_ARRAY_BUFFER, normalBuffer_, faces_.normals(), nullptr);

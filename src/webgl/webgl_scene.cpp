@@ -11,6 +11,7 @@
 #include "render/projection.h"
 #include "render/scene_view.h"
 #include "render/title_cursor.h"
+#include "webgl/gl_buffers.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ bool WebGlScene::create()
         return false;
     }
     blocks_.create();
-    GLuint buffers[4];
-    glGenBuffers(4, buffers);
-    scratchBuffer_ = buffers[0];
-    ballVertexBuffer_ = buffers[1];
-    ballNormalBuffer_ = buffers[2];
-    ballIndexBuffer_ = buffers[3];
+    generateBuffers({&scratchBuffer_, &ballVertexBuffer_, &ballNormalBuffer_, &ballIndexBuffer_});
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

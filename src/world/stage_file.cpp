@@ -1,5 +1,6 @@
 #include "world/stage_file.h"
 
+#include <array>
 #include <sstream>
 #include <vector>
 
@@ -24,23 +25,15 @@ Vec3f cellCentre(const CellCoords& c)
     return {static_cast<float>(2 * c.x), static_cast<float>(2 * c.y), static_cast<float>(2 * c.z)};
 }
 
+// The block each stage type from kPlainBlock on makes, in the order of
+// their values; any other type leaves its cell empty.
+using BlockMaker = void (*)(Grid&, int32_t, int32_t, int32_t);
+constexpr std::array<BlockMaker, 4> kBlockMakers = {makePlainBlock, makeRedBlock, makeGreenBlock, makeBlueBlock};
+
 void applyStageType(Grid& grid, const Cell& cell, int32_t type)
 {
-    switch (type) {
-    case kPlainBlock:
-        makePlainBlock(grid, cell.ix, cell.iy, cell.iz);
-        break;
-    case kRedBlock:
-        makeRedBlock(grid, cell.ix, cell.iy, cell.iz);
-        break;
-    case kGreenBlock:
-        makeGreenBlock(grid, cell.ix, cell.iy, cell.iz);
-        break;
-    case kBlueBlock:
-        makeBlueBlock(grid, cell.ix, cell.iy, cell.iz);
-        break;
-    default:
-        break;
+    if (type >= kPlainBlock && type <= kBlueBlock) {
+        kBlockMakers[static_cast<size_t>(type - kPlainBlock)](grid, cell.ix, cell.iy, cell.iz);
     }
 }
 

@@ -7,21 +7,26 @@
 
 namespace {
 
+// A length in ticks, drawn evenly from shortest to longest.
+struct TickSpan {
+    int64_t shortest;
+    int64_t longest;
+};
+
 constexpr int64_t kTicksPerEvent = 6;
 constexpr int64_t kTicksPerExtraEvent = 40;
-constexpr int64_t kShortestHold = 15;
-constexpr int64_t kLongestHold = 120;
+constexpr TickSpan kHold{15, 120};
 // A walk key pressed while the ball still moves is not taken, so walks
 // start once the opening drop has settled and leave the ball time to stop.
 constexpr int64_t kSettledTick = 40;
-constexpr int64_t kShortestPause = 15;
-constexpr int64_t kLongestPause = 30;
+constexpr TickSpan kPause{15, 30};
 constexpr int64_t kTurnsPerWalk = 6;  // one walk in this many follows a camera step
 // Restarting rebuilds the stage: its blocks are back in place to be pushed
 // and broken again.
-constexpr int64_t kShortestStretch = 250;
-constexpr int64_t kLongestStretch = 500;
+constexpr TickSpan kStretch{250, 500};
 constexpr std::array<int, 2> kTurnKeys = {kSpecialKeyLeft, kSpecialKeyRight};
+
+int64_t randomLength(SoakRandom& random, TickSpan span) { return randomBetween(random, span.shortest, span.longest); }
 
 template <typename Array>
 auto pick(SoakRandom& random, const Array& values)
@@ -75,17 +80,17 @@ std::vector<SimEvent> randomEvents(SoakRandom& random, int64_t ticks)
 std::vector<SimEvent> walkingEvents(SoakRandom& random, int64_t ticks)
 {
     std::vector<SimEvent> walks{{1, SimEventKind::Open, 0, kCaseStageFile}};
-    int64_t restart = randomBetween(random, kShortestStretch, kLongestStretch);
+    int64_t restart = randomLength(random, kStretch);
     for (int64_t tick = kSettledTick; tick < ticks;) {
         if (tick >= restart) {
             walks.push_back({tick, SimEventKind::Restart, 0, {}});
-            restart = tick + randomBetween(random, kShortestStretch, kLongestStretch);
+            restart = tick + randomLength(random, kStretch);
             tick += kSettledTick;
             continue;
         }
-        const int64_t hold = randomBetween(random, kShortestHold, kLongestHold);
+        const int64_t hold = randomLength(random, kHold);
         addWalk(random, tick, hold, walks);
-        tick += hold + randomBetween(random, kShortestPause, kLongestPause);
+        tick += hold + randomLength(random, kPause);
     }
     // The odd other event among the walks, merged in tick order.
     std::vector<SimEvent> events;
