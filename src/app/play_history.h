@@ -22,6 +22,10 @@ struct Game;
 // follows from them, a fall out of the world among them. A move begun
 // before the world came to rest after the last one joins that one: one undo
 // takes both back.
+//
+// The sound gates are not part of the state: they keep the times of the
+// sounds played before an undo, so the next Fall, Stop or Green sound may be
+// let through or held back where a fresh play would do the other.
 class PlayHistory {
 public:
     // The end of each tick of a stage in play.
