@@ -1,5 +1,7 @@
 #include "solver/stage_player.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
 
 #include "files/regular_file.h"
@@ -7,9 +9,17 @@
 #include "world/stage_file.h"
 #include "world/stage_wording.h"
 
+// Only the stage's own records and values are taken: the grid's storage is
+// the largest stage's, and a search builds a game per thread.
 StagePlayer::StagePlayer(const Grid& stage) : game(platform, {})
 {
-    game.grid = stage;
+    Grid& grid = game.grid;
+    const auto count = static_cast<std::ptrdiff_t>(cellCount(stage.dims));
+    grid.dims = stage.dims;
+    std::copy_n(stage.cells.begin(), count, grid.cells.begin());
+    std::copy_n(stage.stageTypes.begin(), count, grid.stageTypes.begin());
+    grid.stageStart = stage.stageStart;
+    grid.stageGoal = stage.stageGoal;
     rebuildStage(game.grid, game.ball, game.goalMarker);
     game.state = GameState::OpenedStage;
     game.openedFileMode = true;
