@@ -103,7 +103,8 @@ MoveEnd settle(Game& game, HeadlessPlatform& platform, MoveLog* log)
         }
         const bool same = game.ball.position.x == last.x && game.ball.position.y == last.y &&
                           game.ball.position.z == last.z;
-        still = atRest(game) && same ? still + 1 : 0;
+        // A ball still moving settles most ticks before the blocks are read.
+        still = same && atRest(game) ? still + 1 : 0;
         last = game.ball.position;
         if (still >= kRestTicks) {
             return MoveEnd::Rest;
