@@ -12,6 +12,8 @@ namespace {
 // The floor turns a corner: a (+x in the first view), then on along +y to
 // the goal in the far corner.
 const std::vector<int> kCorner = stageRows({"...|...|...", "##.|.#.|.##"}, {0, 0, 0}, {{2, 2, 0}});
+// The goal one walk away.
+const std::vector<int> kGoalNextDoor = stageRows({"...", "###"}, {0, 0, 0}, {{1, 0, 0}});
 // Two pillars too far apart to jump: every move falls out of the world.
 const std::vector<int> kPillars = stageRows({"......", "#....#"}, {0, 0, 0}, {{5, 0, 0}});
 
@@ -54,6 +56,9 @@ TEST(SimHint, AnswersInTheTraceOfTheTickAskedIn)
         {"shown for four seconds", kCorner, "150 down h\n", 548, "hint: a"},
         {"then gone", kCorner, "150 down h\n", 549, ""},
         {"a walk ends it", kCorner, "150 down h\n200 down a\n", 200, ""},
+        {"asked on the way to the goal", kGoalNextDoor, "150 down a\n154 up a\n152 down h\n", 160,
+         "hint: searching..."},
+        {"the goal ends it", kGoalNextDoor, "150 down a\n154 up a\n152 down h\n", 250, ""},
         {"no way", kPillars, "150 down h\n", 150, "no way from here: undo or restart"},
     };
     for (const HintCase& c : cases) {

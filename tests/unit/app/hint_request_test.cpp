@@ -94,6 +94,24 @@ TEST(HintAnswer, ForAnOlderRequestIsDropped)
     }
 }
 
+// A search that ends only after a newer one has begun answers a state that
+// is gone; the newer request keeps waiting for its own answer.
+TEST(HintAnswer, ForAnOlderRequestLeavesTheNewerOneSearching)
+{
+    AtRest t;
+    onKeyDown(t.game, kKeyHint);
+    t.game.hint.status = HintStatus::Searching;
+    const Hint stale = answerTo(t.game, HintStatus::Shown, 4);
+    onKeyDown(t.game, kKeyHint);
+    t.game.hint.status = HintStatus::Searching;
+
+    deliverHint(t.game, stale);
+
+    EXPECT_EQ(t.game.hint.status, HintStatus::Searching);
+    deliverHint(t.game, answerTo(t.game, HintStatus::Shown, 4));
+    EXPECT_EQ(hintText(t.game), "hint: a");
+}
+
 struct KeysCase {
     const char* name;
     int moveDir;

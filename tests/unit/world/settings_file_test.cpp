@@ -1,6 +1,9 @@
 #include "world/settings_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,54 @@ std::vector<fs::path> entriesOf(const fs::path& folder)
     std::vector<fs::path> entries(fs::directory_iterator(folder), fs::directory_iterator{});
     std::sort(entries.begin(), entries.end());
     return entries;
+}
+
+// While it lives no file of this process may grow: every write fails, as it
+// does on a full disk, where the file is not yet in its place.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit none{0, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomToWrite()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    NoRoomToWrite(const NoRoomToWrite&) = delete;
+    NoRoomToWrite& operator=(const NoRoomToWrite&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int);
+};
+
+TEST(SettingsWrite, AWriteThatFailsLeavesTheOldFileAndNoTemporary)
+{
+    for (const bool folderInTheWay : {false, true}) {
+        SCOPED_TRACE(folderInTheWay ? "unique temporary" : "sys.tmp");
+        TempFolder folder;
+        folder.write("sys", std::vector<int>{40, 1, 9});
+        std::vector<fs::path> before{folder.path() / "sys"};
+        if (folderInTheWay) {
+            fs::create_directory(folder.path() / "sys.tmp");
+            before.push_back(folder.path() / "sys.tmp");
+        }
+        std::string problem;
+        bool written = true;
+        {
+            const NoRoomToWrite full;
+            written = writeSettings(folder.path() / "sys", {8, 0, 1}, &problem);
+        }
+
+        EXPECT_FALSE(written);
+        EXPECT_NE(problem.find("File too large"), std::string::npos) << problem;
+        EXPECT_EQ(fileBytes(folder.path() / "sys"), (std::vector<int>{40, 1, 9}));
+        EXPECT_EQ(entriesOf(folder.path()), before);
+    }
 }
 
 // A folder or a pipe where the temporary goes is not the game's to remove,
