@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/input.h"
 #include "soak/input_alphabet.h"
 #include "soak/script_text.h"
 
@@ -40,6 +41,20 @@ TEST(ScriptText, TheChoicesCoverEveryKindOfEvent)
     }
     EXPECT_EQ(kinds.size(), 7u);
     EXPECT_EQ(inputChoice(kInputChoiceCount + 5, 1), inputChoice(5, 1));
+}
+
+// The checks must also run on states that undo and restart put back.
+TEST(ScriptText, TheChoicesUndoAndRestart)
+{
+    std::set<int> keys;
+    for (unsigned value = 0; value < kInputChoiceCount; ++value) {
+        if (const SimEvent event = inputChoice(value, 1); event.kind == SimEventKind::KeyDown) {
+            keys.insert(event.code);
+        }
+    }
+    for (const unsigned char key : {kKeyUndo, kKeyBackspace, kKeyRestart}) {
+        EXPECT_TRUE(keys.count(key)) << int{key};
+    }
 }
 
 }  // namespace

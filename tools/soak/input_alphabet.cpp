@@ -16,7 +16,7 @@ constexpr int kLouder = 1;
 constexpr int kSofter = 2;
 constexpr int kOff = 3;
 
-constexpr std::array<Choice, 24> kChoices = {{
+constexpr std::array<Choice, 27> kChoices = {{
     {6, SimEventKind::KeyDown, 'w'},
     {6, SimEventKind::KeyDown, 'a'},
     {6, SimEventKind::KeyDown, 's'},
@@ -35,6 +35,10 @@ constexpr std::array<Choice, 24> kChoices = {{
     {1, SimEventKind::KeyDown, ','},
     {1, SimEventKind::KeyDown, ' '},
     {1, SimEventKind::KeyDown, kKeyEnter},
+    // Undo and restart put back a state the checks then run on.
+    {2, SimEventKind::KeyDown, kKeyUndo},
+    {1, SimEventKind::KeyDown, kKeyBackspace},
+    {1, SimEventKind::KeyDown, kKeyRestart},
     {1, SimEventKind::Restart, 0},
     {1, SimEventKind::Open, 0},
     {1, SimEventKind::OpenCancel, 0},

@@ -10,10 +10,10 @@
 inline constexpr const char* kCaseStageFile = "stage.dat";
 
 // The number of distinct choices below; every value is taken modulo it.
-inline constexpr unsigned kInputChoiceCount = 64;
+inline constexpr unsigned kInputChoiceCount = 68;
 
 // The event a player might give at the tick, picked by value: walk keys
-// pressed and released most often, then the mode key and the camera, and
-// now and then a menu entry (restart, reopening the case's stage, the
+// pressed and released most often, then the mode key and the camera, the
+// undo and restart keys, and now and then a menu entry (restart, reopening the case's stage, the
 // dialog cancelled, the sound entries) or Enter.
 SimEvent inputChoice(unsigned value, int64_t tick);
