@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -16,10 +15,21 @@ constexpr size_t kBallWords = 23;
 static_assert(sizeof(Ball) == kBallWords * sizeof(uint32_t), "every field of the ball is packed, with no gaps");
 static_assert(std::is_trivially_copyable_v<Ball>);
 
-uint32_t word(float value) { return std::bit_cast<uint32_t>(value); }
-uint32_t word(int32_t value) { return std::bit_cast<uint32_t>(value); }
-int32_t asInt(uint32_t w) { return std::bit_cast<int32_t>(w); }
-float asFloat(uint32_t w) { return std::bit_cast<float>(w); }
+// The bits of one value as another type of the same size; the page's
+// compiler has no std::bit_cast.
+template <typename To, typename From>
+To sameBits(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To>);
+    To to{};
+    std::memcpy(static_cast<void*>(&to), &from, sizeof to);
+    return to;
+}
+
+uint32_t word(float value) { return sameBits<uint32_t>(value); }
+uint32_t word(int32_t value) { return sameBits<uint32_t>(value); }
+int32_t asInt(uint32_t w) { return sameBits<int32_t>(w); }
+float asFloat(uint32_t w) { return sameBits<float>(w); }
 
 void cellWords(const Cell& c, uint32_t (&w)[kCellWords])
 {
@@ -52,7 +62,7 @@ using BallWords = std::array<uint32_t, kBallWords>;
 
 void ballWords(const Ball& ball, uint32_t (&w)[kBallWords])
 {
-    const auto words = std::bit_cast<BallWords>(ball);
+    const auto words = sameBits<BallWords>(ball);
     std::copy(words.begin(), words.end(), w);
 }
 
@@ -60,7 +70,7 @@ void setBallWords(Ball& ball, const uint32_t (&w)[kBallWords])
 {
     BallWords words;
     std::copy(w, w + kBallWords, words.begin());
-    ball = std::bit_cast<Ball>(words);
+    ball = sameBits<Ball>(words);
 }
 
 // Where the ball's position lies among its words.
