@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 
 #include "solve/stage_input.h"
 #include "solver/hint_search.h"
-#include "solver/solution_search.h"
 #include "solver/stage_player.h"
 #include "solver/stage_survey.h"
 
@@ -74,13 +74,17 @@ std::shared_ptr<HintPosition> positionAfter(const std::string& bytes, const std:
     return position;
 }
 
+// As the window asks: the game's state copied, searched on four threads
+// within the window's limits, and the answer handed back.
 void benchHint(benchmark::State& state, const std::shared_ptr<HintPosition>& position)
 {
+    Game& game = position->player->game;
     for (auto _ : state) {
-        std::string error;
-        const SearchResult result =
-            searchFromPlay(position->player->game, kHintMaxStates, kHintBenchThreads, error);
-        benchmark::DoNotOptimize(result.states);
+        game.hint = Hint{HintStatus::Wanted, game.hint.request + 1};
+        std::optional<HintSearch> search = HintSearch::takeWanted(game);
+        search->run(kHintBenchThreads, windowHintLimits(nullptr));
+        search->deliver(game);
+        benchmark::DoNotOptimize(game.hint.status);
     }
 }
 

@@ -35,8 +35,3 @@ SearchResult searchSolution(const std::filesystem::path& stageFile, const Withou
     }
     return resultOf(survey);
 }
-
-SearchResult searchFromPlay(const Game& game, size_t maxStates, unsigned threads, std::string& error)
-{
-    return resultOf(surveyFromPlay(game, firstWayOptions({}, maxStates, threads), error));
-}

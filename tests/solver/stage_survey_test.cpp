@@ -190,7 +190,19 @@ TEST(StageSurvey, RefusesAStageTheGameRefuses)
     EXPECT_NE(error, "");
 }
 
-TEST(SearchFromPlay, StartsFromTheStateOfPlay)
+// The first way to the goal from a game in play, as the hint asks for it.
+StageSurvey firstWayFrom(const Game& game, unsigned threads)
+{
+    SurveyOptions options;
+    options.stopAtGoal = true;
+    options.threads = threads;
+    std::string error;
+    StageSurvey result = surveyFromPlay(game, options, error);
+    EXPECT_EQ(error, "");
+    return result;
+}
+
+TEST(SurveyFromPlay, StartsFromTheStateOfPlay)
 {
     auto grid = std::make_unique<Grid>();
     ASSERT_TRUE(readStageGrid(kPitStage, {}, *grid));
@@ -198,14 +210,12 @@ TEST(SearchFromPlay, StartsFromTheStateOfPlay)
     ASSERT_EQ(settle(player.game, player.platform), MoveEnd::Rest);
     ASSERT_EQ(play(player.game, player.platform, {'w', false}), MoveEnd::Rest);
 
-    std::string error;
-    const SearchResult result = searchFromPlay(player.game, 1000, 2, error);
-    EXPECT_EQ(error, "");
+    const StageSurvey result = firstWayFrom(player.game, 2);
     ASSERT_TRUE(result.solution.has_value());
     EXPECT_EQ(names(*result.solution), (std::vector<std::string>{"w", "w"}));
 }
 
-TEST(SearchFromPlay, FindsNothingFromADeadState)
+TEST(SurveyFromPlay, FindsNothingFromADeadState)
 {
     auto grid = std::make_unique<Grid>();
     ASSERT_TRUE(readStageGrid(kPitStage, {}, *grid));
@@ -214,8 +224,7 @@ TEST(SearchFromPlay, FindsNothingFromADeadState)
     play(player.game, player.platform, {'w', false});
     ASSERT_EQ(play(player.game, player.platform, {'a', false}), MoveEnd::Rest);
 
-    std::string error;
-    const SearchResult result = searchFromPlay(player.game, 1000, 1, error);
+    const StageSurvey result = firstWayFrom(player.game, 1);
     EXPECT_FALSE(result.solution.has_value());
     EXPECT_TRUE(result.complete);
 }
