@@ -86,6 +86,7 @@ void benchHint(benchmark::State& state, const std::shared_ptr<HintPosition>& pos
         search->deliver(game);
         benchmark::DoNotOptimize(game.hint.status);
     }
+    state.counters["shown"] = game.hint.status == HintStatus::Shown ? 1 : 0;
 }
 
 }  // namespace
