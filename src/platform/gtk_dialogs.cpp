@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include "platform/gtk_session.h"
+#include "platform/gtk_stop_watch.h"
 
 namespace {
 
@@ -45,7 +46,12 @@ public:
     ModalDialog(const ModalDialog&) = delete;
     ModalDialog& operator=(const ModalDialog&) = delete;
 
-    gint run() { return gtk_dialog_run(GTK_DIALOG(dialog_)); }
+    // A stop signal answers as closing the dialog would.
+    gint run()
+    {
+        const GtkStopWatch watch([this] { gtk_dialog_response(GTK_DIALOG(dialog_), GTK_RESPONSE_DELETE_EVENT); });
+        return gtk_dialog_run(GTK_DIALOG(dialog_));
+    }
 
 private:
     GtkSession& gtk_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gtk_session.h"
+#include "platform/gtk_stop_watch.h"
 #include "sound/sound.h"
 
 namespace {
@@ -129,7 +130,11 @@ std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y,
     // A menu that could not take the pointer never comes up, and so never
     // closes either.
     const guint meanwhileSource = g_timeout_add(kMeanwhilePeriodMs, runMeanwhile, &meanwhile);
-    gtk_.runWhile([this] { return shown_ && gtk_widget_get_visible(menu_); });
+    {
+        // A stop signal closes the menu with nothing chosen.
+        const GtkStopWatch watch([this] { gtk_menu_popdown(GTK_MENU(menu_)); });
+        gtk_.runWhile([this] { return shown_ && gtk_widget_get_visible(menu_); });
+    }
     g_source_remove(meanwhileSource);
     gtk_.settle();
     g_object_unref(window);

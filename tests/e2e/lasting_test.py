@@ -33,6 +33,25 @@ class LastingTest(window_test.WindowTest):
                     self.desktop.xdotool("keyup", "w")
                     self.assertEqual(game.read("SYS/sys"), bytes([20, 0, 1]))
 
+    def test_a_stop_signal_closes_what_gtk_shows_and_ends_the_game_cleanly(self):
+        def message_box(game, window):
+            self.choose_in_file_dialog(game, window, "STAGE/missing.dat")
+            self.read_gtk_window(game, "the message box", ("ファイルを開けませんでした。",))
+
+        shows = {"open dialog": self.open_file_dialog, "message box": message_box, "menu": self.open_menu}
+        for shown, show in shows.items():
+            with self.subTest(shown=shown):
+                files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 0, 3]), "STAGE/01.dat": STAGE}
+                with self.start(files) as game:
+                    window = game.game_window()
+                    game.wait_for_frame("the title screen", title_drawn)
+                    self.enter_stage(game, window)
+                    show(game, window)
+
+                    game.process.send_signal(signal.SIGTERM)
+                    self.assertEqual(game.process.wait(timeout=2), 0)
+                    self.assertEqual(game.read("SYS/sys"), bytes([20, 0, 1]))
+
     def test_a_kill_keeps_the_newest_settings(self):
         files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
         with self.start(files) as game:

@@ -314,12 +314,15 @@ class WindowTest(DisplayTest):
             self.enter_stage(game, window)
             self.assertEqual(game.close(window), 0)
 
-    def choose_in_file_dialog(self, game, window, typed_name):
+    def open_file_dialog(self, game, window):
         self.open_menu(game, window)
         # File, then its only entry.
         self.desktop.xdotool("key", "Down", "Right", "Return")
-        chooser = wait_for("the open dialog", lambda: next(
+        return wait_for("the open dialog", lambda: next(
             (w for w in game.gtk_windows() if w[1] == "ファイルを選択"), None))
+
+    def choose_in_file_dialog(self, game, window, typed_name):
+        chooser = self.open_file_dialog(game, window)
         self.focus_and_key(game, chooser, "ctrl+l")
         self.desktop.xdotool("type", "--delay", "20", typed_name)
         self.desktop.xdotool("key", "Return")
