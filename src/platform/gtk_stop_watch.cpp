@@ -1,5 +1,7 @@
 #include "platform/gtk_stop_watch.h"
 
+#include <GL/glx.h>
+#include <X11/Xlib.h>
 #include <glib.h>
 
 #include <utility>
@@ -10,6 +12,25 @@ namespace {
 
 // Short beside the two seconds a stopped game may take to end.
 constexpr unsigned int kLookPeriodMs = 50;
+
+// The close of the game's window waits in GLUT's queue, which nothing reads
+// while GTK's loop runs; it is taken from there and counts as a stop.
+bool gameWindowClosed()
+{
+    Display* display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (display == nullptr || window == 0) {
+        return false;
+    }
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XEvent message;
+    while (XCheckTypedWindowEvent(display, window, ClientMessage, &message)) {
+        if (static_cast<Atom>(message.xclient.data.l[0]) == deleteWindow) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -23,6 +44,9 @@ GtkStopWatch::~GtkStopWatch() { g_source_remove(source_); }
 int GtkStopWatch::look(void* self)
 {
     auto* watch = static_cast<GtkStopWatch*>(self);
+    if (gameWindowClosed()) {
+        requestStop();
+    }
     if (stopSignalled() && !watch->closed_) {
         watch->closed_ = true;
         watch->close_();

@@ -3,10 +3,11 @@
 #include <functional>
 
 // While a GTK window holds the game up (a dialog's or the menu's own loop
-// runs), GLUT's tick, which ends the game on a stop signal, does not come.
-// A watch looks for the signal's flag from inside GTK's loop and closes the
-// window, so the game goes back to its tick and ends the normal way. The
-// game's own signal handler stays in place: GTK only reads its flag.
+// runs), GLUT's tick, which ends the game on a stop signal or the close of
+// its window, does not come. A watch looks for either from inside GTK's
+// loop and closes the GTK window, so the game goes back to its tick and ends
+// the normal way. The game's own signal handler stays in place: GTK only
+// reads its flag.
 class GtkStopWatch {
 public:
     explicit GtkStopWatch(std::function<void()> close);

@@ -46,3 +46,5 @@ ProcessEnd::ProcessEnd(Game& game)
 ProcessEnd::~ProcessEnd() { gameToSave = nullptr; }
 
 bool stopSignalled() { return stopFlag != 0; }
+
+void requestStop() { stopFlag = 1; }

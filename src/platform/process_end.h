@@ -16,5 +16,8 @@ public:
     ProcessEnd& operator=(const ProcessEnd&) = delete;
 };
 
-// A stop signal has arrived since start-up.
+// A stop signal has arrived since start-up, or a stop was asked for.
 bool stopSignalled();
+
+// Ends the game at the end of the next tick, as a stop signal would.
+void requestStop();

@@ -4,6 +4,7 @@ place of its files. The settings must survive every end.
 Usage: lasting_test.py GAME_BINARY SCREENSHOT_FOLDER
 """
 
+import itertools
 import os
 import signal
 import sys
@@ -33,14 +34,16 @@ class LastingTest(window_test.WindowTest):
                     self.desktop.xdotool("keyup", "w")
                     self.assertEqual(game.read("SYS/sys"), bytes([20, 0, 1]))
 
-    def test_a_stop_signal_closes_what_gtk_shows_and_ends_the_game_cleanly(self):
+    def test_a_stop_or_a_close_ends_the_game_cleanly_while_gtk_shows_a_window(self):
         def message_box(game, window):
             self.choose_in_file_dialog(game, window, "STAGE/missing.dat")
             self.read_gtk_window(game, "the message box", ("ファイルを開けませんでした。",))
 
         shows = {"open dialog": self.open_file_dialog, "message box": message_box, "menu": self.open_menu}
-        for shown, show in shows.items():
-            with self.subTest(shown=shown):
+        stops = {"SIGTERM": lambda game, window: game.process.send_signal(signal.SIGTERM),
+                 "window closed": lambda game, window: self.desktop.close_window(window[0])}
+        for (shown, show), (stopped, stop) in itertools.product(shows.items(), stops.items()):
+            with self.subTest(shown=shown, stopped=stopped):
                 files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 0, 3]), "STAGE/01.dat": STAGE}
                 with self.start(files) as game:
                     window = game.game_window()
@@ -48,7 +51,7 @@ class LastingTest(window_test.WindowTest):
                     self.enter_stage(game, window)
                     show(game, window)
 
-                    game.process.send_signal(signal.SIGTERM)
+                    stop(game, window)
                     self.assertEqual(game.process.wait(timeout=2), 0)
                     self.assertEqual(game.read("SYS/sys"), bytes([20, 0, 1]))
 
