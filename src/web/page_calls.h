@@ -19,8 +19,9 @@ int pageBusy();
 void pageBeginText(int charWidth, int lineHeight);
 void pageAddTextPanel(int backdrop, int x, int y, int width, int height);
 void pageAddTextLine(int x, int baseline, const char* text);
-// Copies the stored settings bytes into bytes; their count, 0 when none.
-int pageStoredSettings(uint8_t* bytes, int capacity);
+// Copies the stored settings text into text, cut to fit capacity with its
+// terminating zero; the whole text's length in bytes, 0 when none.
+int pageStoredSettings(char* text, int capacity);
 void pageStoreSettings(const uint8_t* bytes, int length);
 // After a picture: the ticks so far, where the game is, and how long the
 // frame's work (its ticks and the drawing) took.

@@ -113,7 +113,7 @@ mergeInto(LibraryManager.library, {
   },
 
   pageStoredSettings__deps: ['$tumbixPage'],
-  pageStoredSettings: function (bytes, capacity) {
+  pageStoredSettings: function (text, capacity) {
     var stored = null;
     try {
       stored = window.localStorage.getItem('tumbix-settings');
@@ -123,11 +123,8 @@ mergeInto(LibraryManager.library, {
     if (!stored) {
       return 0;
     }
-    var values = stored.split(',').slice(0, capacity);
-    for (var i = 0; i < values.length; i++) {
-      HEAPU8[bytes + i] = parseInt(values[i], 10) & 255;
-    }
-    return values.length;
+    stringToUTF8(stored, text, capacity);
+    return lengthBytesUTF8(stored);
   },
 
   pageStoreSettings__deps: ['$tumbixPage'],

@@ -6,35 +6,35 @@
 #include <vector>
 
 #include "web/page_calls.h"
+#include "web/stored_settings_text.h"
 #include "world/settings_file.h"
 
 namespace {
 
-// The settings file's size, with room to spare for a damaged longer one.
+// Room for the longest good text, "255,255,255"; longer text is junk.
 constexpr int kStoredCapacity = 16;
-
-bool sameSettings(const Settings& a, const Settings& b)
-{
-    return a.volume == b.volume && a.soundOff == b.soundOff && a.savedStage == b.savedStage;
-}
 
 }  // namespace
 
-void StoredSettings::restore() const
+// Junk leaves the game on its defaults and stays stored until a setting
+// changes: the defaults count as stored, so they are not written over it.
+void StoredSettings::restore()
 {
-    uint8_t bytes[kStoredCapacity];
-    const int length = pageStoredSettings(bytes, kStoredCapacity);
-    if (length == 0) {
-        return;
+    char text[kStoredCapacity];
+    const int length = pageStoredSettings(text, kStoredCapacity);
+    const std::optional<Settings> settings =
+        length < kStoredCapacity ? parseStoredSettings({text, static_cast<size_t>(length)}) : std::nullopt;
+    stored_ = settings.value_or(Settings{});
+    if (settings) {
+        std::filesystem::create_directories(file_.parent_path());
+        writeSettings(file_, *settings);
     }
-    std::filesystem::create_directories(file_.parent_path());
-    std::ofstream(file_, std::ios::binary).write(reinterpret_cast<const char*>(bytes), length);
 }
 
 // The bytes stored are the settings file's, written by the game's own code.
 void StoredSettings::storeIfChanged(const Settings& settings)
 {
-    if (stored_ && sameSettings(*stored_, settings)) {
+    if (stored_ == settings) {
         return;
     }
     if (!writeSettings(file_, settings)) {

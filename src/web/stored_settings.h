@@ -12,8 +12,8 @@ class StoredSettings {
 public:
     explicit StoredSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
-    // Lays the stored bytes out as the settings file, if any are stored.
-    void restore() const;
+    // Lays the stored settings out as the settings file, if good ones are stored.
+    void restore();
 
     void storeIfChanged(const Settings& settings);
 
