@@ -11,8 +11,9 @@ struct NamedKey {
     GameKey key;
 };
 
-constexpr std::array<NamedKey, 6> kNamedKeys = {{
+constexpr std::array<NamedKey, 7> kNamedKeys = {{
     {"Enter", {false, kKeyEnter}},
+    {"Backspace", {false, kKeyBackspace}},
     {"ArrowLeft", {true, kSpecialKeyLeft}},
     {"ArrowUp", {true, kSpecialKeyUp}},
     {"ArrowRight", {true, kSpecialKeyRight}},

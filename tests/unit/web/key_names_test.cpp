@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/input.h"
+#include "render/screen_text.h"
 #include "support/scenario.h"
 
 namespace {
@@ -15,6 +17,17 @@ struct KeyCase {
     std::string name;
     std::optional<GameKey> key;
 };
+
+void expectGameKey(const KeyCase& c)
+{
+    SCOPED_TRACE(c.name);
+    const std::optional<GameKey> key = gameKeyFor(c.name);
+    ASSERT_EQ(key.has_value(), c.key.has_value());
+    if (key) {
+        EXPECT_EQ(key->special, c.key->special);
+        EXPECT_EQ(key->code, c.key->code);
+    }
+}
 
 TEST(WebKeys, BrowserNamesBecomeTheGamesKeys)
 {
@@ -35,12 +48,67 @@ TEST(WebKeys, BrowserNamesBecomeTheGamesKeys)
         {"", std::nullopt},
     };
     for (const KeyCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<GameKey> key = gameKeyFor(c.name);
-        ASSERT_EQ(key.has_value(), c.key.has_value());
-        if (key) {
-            EXPECT_EQ(key->special, c.key->special);
-            EXPECT_EQ(key->code, c.key->code);
+        expectGameKey(c);
+    }
+}
+
+// The browser's names for the keys each line of the help card's KEYS part
+// names, with what the desktop's GLUT hands the game for them.
+struct CardKeys {
+    std::string cardKeys;
+    std::vector<KeyCase> browserKeys;
+};
+
+const std::vector<CardKeys> kCardKeys = {
+    {"w a s d", {{"w", GameKey{false, 'w'}}, {"a", GameKey{false, 'a'}}, {"s", GameKey{false, 's'}}, {"d", GameKey{false, 'd'}}}},
+    {"x", {{"x", GameKey{false, 'x'}}}},
+    {"arrow keys",
+     {{"ArrowLeft", GameKey{true, kSpecialKeyLeft}},
+      {"ArrowUp", GameKey{true, kSpecialKeyUp}},
+      {"ArrowRight", GameKey{true, kSpecialKeyRight}},
+      {"ArrowDown", GameKey{true, kSpecialKeyDown}}}},
+    {".  ,", {{".", GameKey{false, '.'}}, {",", GameKey{false, ','}}}},
+    {"space", {{" ", GameKey{false, ' '}}}},
+    {"u  Backspace", {{"u", GameKey{false, 'u'}}, {"Backspace", GameKey{false, kKeyBackspace}}}},
+    {"r", {{"r", GameKey{false, 'r'}}}},
+    {"h", {{"h", GameKey{false, 'h'}}}},
+    {"F1", {{"F1", GameKey{true, kSpecialKeyF1}}}},
+    {"Up Down Enter",
+     {{"ArrowUp", GameKey{true, kSpecialKeyUp}},
+      {"ArrowDown", GameKey{true, kSpecialKeyDown}},
+      {"Enter", GameKey{false, kKeyEnter}}}},
+};
+
+// The key column of the card's KEYS lines: after two spaces, fifteen wide.
+std::vector<std::string> helpCardKeyColumns()
+{
+    constexpr size_t kColumnStart = 2;
+    constexpr size_t kColumnWidth = 15;
+    std::vector<std::string> columns;
+    for (const std::string& line : helpCardLines(Hints::DesktopOnly)) {
+        if (line.empty()) {
+            break;
+        }
+        if (line.rfind("  ", 0) == 0) {
+            std::string column = line.substr(kColumnStart, kColumnWidth);
+            column.erase(column.find_last_not_of(' ') + 1);
+            columns.push_back(column);
+        }
+    }
+    return columns;
+}
+
+TEST(WebKeys, EveryKeyOfTheHelpCardReachesTheGameAsOnTheDesktop)
+{
+    const std::vector<std::string> columns = helpCardKeyColumns();
+    ASSERT_FALSE(columns.empty());
+    for (const std::string& column : columns) {
+        SCOPED_TRACE(column);
+        const auto known = std::find_if(kCardKeys.begin(), kCardKeys.end(),
+                                        [&](const CardKeys& card) { return card.cardKeys == column; });
+        ASSERT_NE(known, kCardKeys.end()) << "a key on the card with no browser name here";
+        for (const KeyCase& c : known->browserKeys) {
+            expectGameKey(c);
         }
     }
 }
