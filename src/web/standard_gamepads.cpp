@@ -77,8 +77,7 @@ void PolledGamepads::update(Game& game, const std::map<int, PadReading>& connect
 {
     for (const auto& [slot, reading] : last_) {
         if (connected.count(slot) == 0) {
-            releasePad(game);
-            last_.clear();
+            releaseAll(game);
             break;
         }
     }
@@ -87,4 +86,10 @@ void PolledGamepads::update(Game& game, const std::map<int, PadReading>& connect
         handChanges(game, seen, reading);
         seen = reading;
     }
+}
+
+void PolledGamepads::releaseAll(Game& game)
+{
+    releasePad(game);
+    last_.clear();
 }

@@ -33,6 +33,9 @@ class PolledGamepads {
 public:
     // connected: every usable pad now, by its slot in the browser's list.
     void update(Game& game, const std::map<int, PadReading>& connected);
+    // Lets go of everything the pads hold; what is still held takes hold
+    // again at the next poll.
+    void releaseAll(Game& game);
 
 private:
     std::map<int, PadReading> last_;

@@ -27,7 +27,7 @@ EM_BOOL onKey(int eventType, const EmscriptenKeyboardEvent* event, void*)
         return EM_FALSE;
     }
     if (!event->repeat) {
-        deliverKey(session->game, eventType == EMSCRIPTEN_EVENT_KEYDOWN, *key);
+        session->keys.deliver(session->game, eventType == EMSCRIPTEN_EVENT_KEYDOWN, *key);
         session->afterInput();
     }
     return EM_TRUE;
@@ -47,6 +47,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tumbixMenu(int menu, int value)
 {
     dispatchMenuChoice(session->game, {static_cast<MenuId>(menu), value});
+    session->afterInput();
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbixReleaseHeld()
+{
+    session->releaseHeld();
     session->afterInput();
 }
 

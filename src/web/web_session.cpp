@@ -51,3 +51,9 @@ void WebSession::tick()
 }
 
 void WebSession::afterInput() { settings.storeIfChanged(game.settings); }
+
+void WebSession::releaseHeld()
+{
+    keys.releaseAll(game);
+    gamepads.releaseAll(game);
+}

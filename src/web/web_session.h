@@ -5,6 +5,7 @@
 
 #include "model/game.h"
 #include "app/tick_pacer.h"
+#include "web/held_keys.h"
 #include "web/key_names.h"
 #include "web/page_screen_text.h"
 #include "web/page_text_layer.h"
@@ -33,6 +34,9 @@ struct WebSession {
     void frame(double nowMs);
     // After anything the page hands the game: settings that changed are stored.
     void afterInput();
+    // The page lost the keys and the pointer (a blur, a hidden tab, a
+    // cancelled pointer): nothing held walks or turns on by itself.
+    void releaseHeld();
 
     WebPlatform platform;
     Game game;
@@ -41,6 +45,7 @@ struct WebSession {
     TickPacer pacer;
     StoredSettings settings;
     PolledGamepads gamepads;
+    HeldKeys keys;
     std::deque<ScheduledKey> scheduledKeys;
     long ticks = 0;
 

@@ -2,7 +2,9 @@
 // canvas, F1 shows and hides the help card, Enter starts stage 1 under its
 // caption, the recorded solution of stage 1 reaches stage 2, the settings
 // survive a reload, a bad file gets the game's message, the menu goes back
-// to the title, and a game controller walks the ball.
+// to the title, a game controller walks the ball, a key held while the page
+// loses the focus is let go, and junk in the stored settings is kept until a
+// setting changes.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -281,5 +283,40 @@ describe('the page', () => {
     await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 100)}`);
     assert.strictEqual(await page.evaluate(() => Module._tumbixBallCell()), start + firstStageWidth());
     assert.deepStrictEqual(page.tumbixErrors, []);
+  });
+
+  it('lets go of a held key when the page loses the keys, and ignores their late release', async () => {
+    await page.reload();
+    await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
+    await page.keyboard.press('Enter');
+    await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
+    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 30)}`);
+    const start = await page.evaluate(() => Module._tumbixBallCell());
+    // The window loses the focus as soon as the first step has gone on a
+    // cell: w is let go elsewhere, so its release never comes.
+    await page.evaluate((start) => {
+      const watch = () => (Module._tumbixBallCell() !== start ? window.dispatchEvent(new Event('blur')) : requestAnimationFrame(watch));
+      watch();
+    }, start);
+    await page.keyboard.down('w');
+    // Held on, the walk would go several cells further in this time.
+    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 100)}`);
+    const walked = start + firstStageWidth();
+    assert.strictEqual(await page.evaluate(() => Module._tumbixBallCell()), walked);
+    await page.keyboard.up('w');
+    await page.keyboard.down('w');
+    await waitFor(page, `Module._tumbixBallCell() !== ${walked}`);
+    await page.keyboard.up('w');
+    assert.deepStrictEqual(page.tumbixErrors, []);
+  });
+
+  it('plays on the defaults over junk in the stored settings and keeps it until a setting changes', async () => {
+    await page.evaluate(() => localStorage.setItem('tumbix-settings', 'abc'));
+    await page.reload();
+    await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
+    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 10)}`);
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), 'abc');
+    await chooseMenu(page, '#menu > li:nth-child(2)', 'li[data-menu="2"][data-value="3"]');
+    assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), '8,1,1');
   });
 });
