@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/game.h"
+#include "world/records_store.h"
 #include "world/settings_store.h"
 #include "sound/sound.h"
 #include "blocks/block_pass.h"
@@ -79,6 +80,7 @@ void playTick(Game& game)
 void initGame(Game& game)
 {
     openSettings(game);
+    openRecords(game);
     loadSounds(game);
     game.currentStage = 1;
     game.pushBlocked = 0;
@@ -109,5 +111,6 @@ void onExit(Game& game)
 {
     if (game.settingsRead) {
         storeSettings(game);
+        storeChangedRecords(game);
     }
 }

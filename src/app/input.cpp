@@ -6,6 +6,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/game_flow.h"
+#include "physics/move_count.h"
 #include "app/hint_request.h"
 #include "app/play_history.h"
 
@@ -74,6 +75,7 @@ void startWalk(Game& game, int row)
         game.moveDir = walkKeyTable[static_cast<size_t>(row)][static_cast<size_t>(quadrant - 1)];
     }
     game.moving = 1;
+    countMoveStart(game);
 }
 
 void toggleJumpMode(Game& game)

@@ -49,6 +49,7 @@ PlaySnapshot PlaySnapshot::take(const Game& game, const std::vector<Cell>& built
     snapshot.goalPoint_ = game.goalMarker.position;
     snapshot.jumpMode_ = game.jumpMode;
     snapshot.pushBlocked_ = game.pushBlocked;
+    snapshot.moves_ = game.tally.moves;
     // At rest the ball's velocity is only the floor's small bounce, so its
     // position, the goal point and the mode tell states apart.
     appendBytes(snapshot.key_, game.ball.position);
@@ -69,5 +70,7 @@ void PlaySnapshot::restore(Game& game, const std::vector<Cell>& built) const
     game.goalMarker.position = goalPoint_;
     game.jumpMode = jumpMode_;
     game.pushBlocked = pushBlocked_;
+    game.tally = MoveTally{};
+    game.tally.moves = moves_;
     game.moveDir = game.moving = game.keyReleased = game.jumpState = game.goalTimer = 0;
 }

@@ -12,7 +12,7 @@ bool sameInPlay(const Cell& a, const Cell& b);
 
 // What play has changed in a game at rest since its stage was built: the
 // cells that differ from the freshly built grid, the two balls, the goal
-// point, jump mode and the refused-push flag. A search keeps thousands of
+// point, jump mode, the refused-push flag and the moves counted. A search keeps thousands of
 // them, so only the differences are stored. Any grid of the stage's size
 // can stand for `built`, as long as take and restore are given the same.
 class PlaySnapshot {
@@ -34,6 +34,7 @@ private:
     Vec3f goalPoint_;
     int jumpMode_ = 0;
     int pushBlocked_ = 0;
+    int moves_ = 0;  // not part of the key: the same state reached in more moves is the same state
     std::string key_;
 
     friend bool operator==(const PlaySnapshot&, const PlaySnapshot&) = default;

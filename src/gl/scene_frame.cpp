@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "app/hint_text.h"
-#include "app/stage_caption.h"
+#include "app/play_lines.h"
 #include "model/game.h"
 #include "render/frame_state.h"
 #include "gl/draw_ball.h"
@@ -52,13 +51,12 @@ void drawGoal(const Game& game)
     }
 }
 
-// The caption's text is only worked out while it shows.
 void drawScreenText(const Game& game)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const PlayLines play{game.captionTicks > 0 ? stageCaption(game) : std::string(), hintText(game)};
-    drawTextPanels(screenTextFor(game, play, viewport[2], viewport[3], kScreenFont), viewport[2], viewport[3]);
+    drawTextPanels(screenTextFor(game, playLinesFor(game, Hints::Offered), viewport[2], viewport[3], kScreenFont),
+                   viewport[2], viewport[3]);
 }
 
 }  // namespace

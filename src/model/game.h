@@ -20,6 +20,8 @@
 #include "model/goal_marker.h"
 #include "model/grid.h"
 #include "model/hint.h"
+#include "model/move_tally.h"
+#include "model/records.h"
 #include "model/pad_state.h"
 #include "model/value_ptr.h"
 
@@ -40,6 +42,9 @@ struct GameRecord {
     Settings settings;
     bool settingsRead = false;  // settings are written only after start-up has read them
     SettingsStore settingsStore;
+    Records records;
+    Records storedRecords;         // what the records file holds, or was last meant to hold
+    bool recordsProblemTold = false;
     // A second stage folder, searched after root's STAGE/: the player's own
     // stages beside an installed game. Empty: none.
     std::filesystem::path playerStageFolder;
@@ -67,6 +72,8 @@ struct GameRecord {
     int titleSelection = 0;
     PadState pad;
     Hint hint;  // the h key's answer, drawn by the platform
+    MoveTally tally;
+    std::optional<int> stagePar;  // the stage's shortest solution, when it ships with one
 
     // Game flow.
     int currentStage = 1;

@@ -10,8 +10,10 @@
 #include "sound/gated_sound.h"
 #include "sound/sound.h"
 #include "physics/ground.h"
+#include "physics/move_count.h"
 #include "render/ball_roll.h"
 #include "world/game_flow.h"
+#include "world/records_store.h"
 #include "world/timed_wait.h"
 
 namespace {
@@ -218,6 +220,7 @@ void captureAtGoal(Game& game)
     game.goalTimer = 1;
     game.ball.position = game.goalMarker.position;
     playSound(game, SoundEffect::Goal);
+    recordGoal(game);
 }
 
 // The goal sequence ends with a pause, then the next stage.
@@ -258,6 +261,7 @@ GroundContact ballPhase(Game& game)
     }
     holdAtGoal(game);
     stepBall(game);
+    countWalkedColumn(game);
     concludeStep(game);
     return start.contact;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "model/game.h"
 
@@ -13,17 +14,25 @@ constexpr int kPadding = 8;
 // bottom edge.
 constexpr int kEdgeMargin = 24;
 
-// The font has plain ASCII only: each other character, however many bytes
-// UTF-8 gives it, shows as one question mark.
-std::string printable(const std::string& text)
+// Between two panels stacked at the top.
+constexpr int kPanelGap = 6;
+
+constexpr std::string_view kEmDash = "\u2014";
+
+// The font has plain ASCII only: a dash shows as "-", each other character,
+// however many bytes UTF-8 gives it, as one question mark.
+std::string printable(std::string_view text)
 {
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte < 0xC0) {
-            continue;  // the rest of a character already shown
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (text.substr(i, kEmDash.size()) == kEmDash) {
+            shown += '-';
+            i += kEmDash.size() - 1;
+        } else if (byte < 0x80 || byte >= 0xC0) {
+            // A byte from 0x80 to 0xBF goes on a character already shown.
+            shown += byte >= 0x20 && byte < 0x7F ? text[i] : '?';
         }
-        shown += byte >= 0x20 && byte < 0x7F ? c : '?';
     }
     return shown;
 }
@@ -112,8 +121,19 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
         add({kTitleHintLine}, -kEdgeMargin, false);
     }
     if (stageInPlay(game.state)) {
+        int top = kEdgeMargin;
+        const auto addAtTop = [&](const std::string& line) {
+            add({line}, top, true);
+            top += panelHeight({line}, font) + kPanelGap;
+        };
+        if (!play.moves.empty()) {
+            addAtTop(play.moves);
+        }
         if (game.captionTicks > 0 && !play.caption.empty()) {
-            add({play.caption}, kEdgeMargin, true);
+            addAtTop(play.caption);
+        }
+        if (!play.goal.empty()) {
+            addAtTop(play.goal);
         }
         if (!play.hint.empty()) {
             add({play.hint}, -kEdgeMargin, true);

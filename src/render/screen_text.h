@@ -57,14 +57,18 @@ std::vector<std::string> helpCardLines(Hints hints = Hints::Offered);
 inline constexpr const char* kTitleHintLine = "Enter: start   F1: help";
 
 // The texts of a stage in play, which the layers above this one word: the
-// stage's caption and the hint's line (empty when no hint is asked for).
+// stage's caption, the hint's line (empty when no hint is asked for), the
+// move counter and the goal's line of moves, par and best.
 struct PlayLines {
-    std::string caption;
-    std::string hint;
+    std::string caption{};
+    std::string hint{};
+    std::string moves{};
+    std::string goal{};
 };
 
 // What is shown over the scene now, in drawing order: the title's hint line,
-// the stage caption at the top while its ticks last, the hint's line at the
+// the move counter at the top, below it the stage caption while its ticks
+// last and the goal's line, the hint's line at the
 // bottom, the help card over all.
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
                                      FontMetrics font, Hints hints = Hints::Offered);

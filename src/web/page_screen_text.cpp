@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/stage_caption.h"
+#include "app/play_lines.h"
 #include "model/game.h"
 
 std::vector<TextPanel> pageScreenText(const Game& game)
 {
-    const PlayLines play{game.captionTicks > 0 ? stageCaption(game) : std::string(), std::string()};
-    return screenTextFor(game, play, kCanvasWidth, kCanvasHeight, kPageFont, Hints::DesktopOnly);
+    return screenTextFor(game, playLinesFor(game, Hints::DesktopOnly), kCanvasWidth, kCanvasHeight, kPageFont,
+                         Hints::DesktopOnly);
 }

@@ -9,6 +9,7 @@
 #include "model/game.h"
 #include "sound/sound.h"
 #include "world/stage_file.h"
+#include "world/stage_par.h"
 #include "world/timed_wait.h"
 
 namespace {
@@ -29,6 +30,7 @@ void rebuild(Game& game)
 {
     rebuildStage(game.grid, game.ball, game.goalMarker);
     ++game.stageLoads;
+    game.tally = MoveTally{};
 }
 
 // The title and the ending: screens that replace the grid without clearing
@@ -41,6 +43,7 @@ bool loadScreen(Game& game, const char* file)
     }
     game.goalTimer = 0;
     cancelWait(game);
+    game.stagePar.reset();
     rebuild(game);
     return true;
 }
@@ -66,6 +69,7 @@ void loadListedStage(Game& game)
         return;
     }
     game.state = GameState::Stage;
+    game.stagePar = readStagePar(game.root / path);
     rebuild(game);
 }
 
@@ -78,6 +82,7 @@ void openChosenFile(Game& game, const std::string& chosen)
     }
     game.openedFileMode = true;
     game.openedFile = chosen;
+    game.stagePar = readStagePar(game.root / chosen);
     loadCurrentStage(game);
 }
 

@@ -94,13 +94,22 @@ def search_findings(tools, data, stage):
 
 
 def replay_moves(tools, stage):
-    """The recorded moves, each played once everything is at rest."""
+    """The recorded moves, each played once everything is at rest, end on
+    the goal, and the game counts as many moves as they are: the stage's par."""
     if not stage.solution.moves:
         return ["the solution has no '# moves:' line: record it again with tests/content/record_solution.py"]
     replay = subprocess.run([tools.solver, "--json", "--play", " ".join(stage.solution.moves), stage.dat],
                             capture_output=True, text=True)
     if replay.returncode != 0:
         return [f"the moves replayed at rest do not end on the goal: {(replay.stdout + replay.stderr).strip()}"]
+    script = json.loads(replay.stdout)["script"]
+    last_tick = max(int(line.split()[0]) for line in script.splitlines())
+    with GameFolder(tools, [(stage.relative_dat, stage.dat)]) as folder:
+        trace = run_sim(tools, folder.path, script, last_tick + SHORTEST_RUN_EXTRA_TICKS, moves=True)
+    goal = goal_tick(trace)
+    counted = line_at(trace, goal)["moves"] if goal else None
+    if counted != len(stage.solution.moves):
+        return [f"the game counts {counted} moves for the {len(stage.solution.moves)} moves of the par"]
     return []
 
 

@@ -83,7 +83,7 @@ class Trace:
         return (json.loads(text) for text in self._texts)
 
 
-def run_sim(tools, root, script, ticks, cells=False):
+def run_sim(tools, root, script, ticks, cells=False, moves=False):
     """Runs the script for the given ticks and returns its Trace."""
     with tempfile.NamedTemporaryFile("w", suffix=".sim", delete=False) as file:
         file.write(script)
@@ -91,6 +91,8 @@ def run_sim(tools, root, script, ticks, cells=False):
         command = [tools.sim, "--root", root, "--script", file.name, "--ticks", str(ticks), "--trace"]
         if cells:
             command.append("--cells")
+        if moves:
+            command.append("--moves")
         result = subprocess.run(command, capture_output=True, text=True)
     finally:
         os.unlink(file.name)

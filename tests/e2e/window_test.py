@@ -27,8 +27,9 @@ PIPE = object()
 
 WINDOW_WIDTH, WINDOW_HEIGHT = 800, 600
 MENU_AT = (300, 200)
-# Where the stage caption and the title's hint line are drawn.
-TOP_BAND = (0, 0, WINDOW_WIDTH, 80)
+# Where the move counter with the stage caption below it and the title's
+# hint line are drawn.
+TOP_BAND = (0, 0, WINDOW_WIDTH, 120)
 BOTTOM_BAND = (0, WINDOW_HEIGHT - 80, WINDOW_WIDTH, WINDOW_HEIGHT)
 
 binary = None
@@ -200,10 +201,14 @@ class WindowTest(DisplayTest):
             window = game.game_window()
             game.wait_for_frame("the title screen", title_drawn)
             self.focus_and_key(game, window, "Return")
-            save(game.wait_for_frame("the stage caption", lambda f: "Firsthop" in read_text(
-                f.crop(TOP_BAND), "eng")), "stage-caption")
-            game.wait_for_frame("the caption to go after a few seconds",
-                                lambda f: count_white(f.crop(TOP_BAND)) == 0, timeout=10)
+            save(game.wait_for_frame("the move counter and the stage caption", lambda f: all(
+                word in read_text(f.crop(TOP_BAND), "eng") for word in ("moves", "Firsthop"))), "stage-caption")
+
+            def counter_alone(frame):
+                text = read_text(frame.crop(TOP_BAND), "eng")
+                return "moves" in text and "Firsthop" not in text
+            game.wait_for_frame("the caption to go after a few seconds, the counter to stay", counter_alone,
+                                timeout=10)
 
     def test_h_shows_the_next_move_as_an_arrow_and_a_line(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:

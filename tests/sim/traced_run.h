@@ -24,10 +24,11 @@ inline void writeGame(const TempFolder& game, const std::vector<std::vector<int>
     }
 }
 
-// Every line of a traced run with the cells, from the title through Enter
-// into the first stage, then the script.
+// Every line of a traced run with the cells (and the moves counted, when
+// asked for), from the title through Enter into the first stage, then the
+// script.
 inline std::vector<std::string> traceOf(const std::vector<std::vector<int>>& stages, const std::string& script,
-                                        int64_t ticks)
+                                        int64_t ticks, bool moves = false)
 {
     TempFolder game;
     writeGame(game, stages);
@@ -35,7 +36,7 @@ inline std::vector<std::string> traceOf(const std::vector<std::vector<int>>& sta
     EXPECT_FALSE(parsed.error) << parsed.error->message;
     std::ostringstream out;
     std::ostringstream warnings;
-    runSimulation({game.path(), std::nullopt, parsed.events, ticks, true, true}, out, warnings);
+    runSimulation({game.path(), std::nullopt, parsed.events, ticks, true, true, moves}, out, warnings);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
     for (std::string line; std::getline(in, line);) {

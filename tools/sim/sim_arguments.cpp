@@ -6,9 +6,10 @@
 
 namespace {
 
-constexpr std::array<FlagOption<SimArguments>, 2> kFlags = {{
+constexpr std::array<FlagOption<SimArguments>, 3> kFlags = {{
     {"--trace", &SimArguments::trace},
     {"--cells", &SimArguments::cells},
+    {"--moves", &SimArguments::moves},
 }};
 constexpr std::array<ValueOption<SimArguments>, 4> kValues = {{
     {"--root", &SimArguments::root},

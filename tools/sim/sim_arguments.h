@@ -5,7 +5,7 @@
 #include <vector>
 
 inline constexpr const char* kSimUsage =
-    "usage: tumbix-sim [--root DIR] [--open FILE] [--script FILE] [--ticks N] [--trace] [--cells]";
+    "usage: tumbix-sim [--root DIR] [--open FILE] [--script FILE] [--ticks N] [--trace] [--cells] [--moves]";
 
 // The command line as given, each option at most once.
 struct SimArguments {
@@ -15,6 +15,7 @@ struct SimArguments {
     std::optional<std::string> ticks;
     bool trace = false;
     bool cells = false;
+    bool moves = false;
 };
 
 struct ParsedArguments {

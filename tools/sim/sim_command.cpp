@@ -60,6 +60,7 @@ std::optional<std::string> prepareRun(const SimArguments& arguments, SimRun& run
     }
     run.trace = arguments.trace;
     run.cells = arguments.cells;
+    run.moves = arguments.moves;
     return readOpenFile(arguments, run);
 }
 

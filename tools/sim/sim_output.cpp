@@ -140,7 +140,8 @@ std::string cellsJson(const Grid& grid)
     return text + "]";
 }
 
-void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform& recorded, int64_t tick, LineKind kind)
+void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform& recorded, int64_t tick, LineKind kind,
+                    bool withMoves)
 {
     JsonObject line;
     line.add("tick", tick)
@@ -162,6 +163,9 @@ void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform&
         .raw("messages", listJson(recorded.messages, messageJson));
     if (game.hint.status != HintStatus::Off) {
         line.raw("hint", jsonString(hintText(game)));
+    }
+    if (withMoves) {
+        line.add("moves", game.tally.moves);
     }
     if (kind != LineKind::Trace) {
         line.raw("cells", cellsJson(game.grid));

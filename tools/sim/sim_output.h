@@ -28,5 +28,7 @@ enum class LineKind {
 };
 
 // One JSON Lines object for the game's state after `tick` ticks, with the
-// sounds and messages the platform has recorded since the previous line.
-void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform& recorded, int64_t tick, LineKind kind);
+// sounds and messages the platform has recorded since the previous line,
+// and with the moves counted when asked for.
+void writeStateLine(std::ostream& out, const Game& game, const HeadlessPlatform& recorded, int64_t tick, LineKind kind,
+                    bool withMoves = false);

@@ -18,9 +18,10 @@ void passOnWarnings(const HeadlessPlatform& platform, size_t& told, std::ostream
     }
 }
 
-void writeLine(std::ostream& out, const Game& game, HeadlessPlatform& platform, int64_t tick, LineKind kind)
+void writeLine(std::ostream& out, const Game& game, HeadlessPlatform& platform, int64_t tick, LineKind kind,
+               bool withMoves)
 {
-    writeStateLine(out, game, platform, tick, kind);
+    writeStateLine(out, game, platform, tick, kind, withMoves);
     platform.playedSounds.clear();
     platform.messages.clear();
 }
@@ -41,10 +42,10 @@ void runSimulation(const SimRun& run, std::ostream& out, std::ostream& warnings)
         player.playTick(game, platform.dialogAnswers, [&platform](uint32_t ms) { platform.advanceClock(ms); });
         passOnWarnings(platform, told, warnings);
         if (run.trace) {
-            writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace);
+            writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace, run.moves);
         }
     }
     onExit(game);
     passOnWarnings(platform, told, warnings);
-    writeLine(out, game, platform, run.ticks, LineKind::Final);
+    writeLine(out, game, platform, run.ticks, LineKind::Final, run.moves);
 }

@@ -19,6 +19,7 @@ struct SimRun {
     int64_t ticks = 0;
     bool trace = false;  // a line after every tick
     bool cells = false;  // the trace lines carry the cells too
+    bool moves = false;  // every line carries the player's moves counted in the stage
 };
 
 // Starts the game in the folder, plays the ticks with the events delivered

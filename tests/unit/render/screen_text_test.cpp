@@ -56,13 +56,25 @@ TEST(ScreenText, APanelLargerThanTheWindowKeepsItsCornerInside)
     }
 }
 
-TEST(ScreenText, ACharacterOutsideAsciiShowsAsOneQuestionMark)
+TEST(ScreenText, ACharacterOutsideAsciiShowsAsOneQuestionMarkADashAsAHyphen)
 {
-    // A file name in Japanese, with a tab.
-    const TextPanel panel = layOutPanel({"\xe3\x82\xb9\xe3\x83\x86\tx.dat"}, 0, false, 800, 600, kFont);
-
-    EXPECT_EQ(panel.lines[0].text, "???x.dat");
-    EXPECT_EQ(panel.box.width, 8 * 9 + 2 * kPadding);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a file name in Japanese, with a tab", "\xe3\x82\xb9\xe3\x83\x86\tx.dat", "???x.dat"},
+        {"the goal's line", "12 moves \u2014 par 11", "12 moves - par 11"},
+        {"a dash cut short", "a\xe2\x80", "a?"},
+        {"an en dash", "a\u2013b", "a?b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextPanel panel = layOutPanel({c.text}, 0, false, 800, 600, kFont);
+        EXPECT_EQ(panel.lines[0].text, c.shown);
+        EXPECT_EQ(panel.box.width, static_cast<int>(c.shown.size()) * 9 + 2 * kPadding);
+    }
 }
 
 TEST(ScreenText, TheHelpCardFitsTheGameWindow)
@@ -123,7 +135,11 @@ TEST(ScreenText, ShowsTheTitleHintTheCaptionWhileItLastsTheHintAndTheHelpCardOnT
         {"caption under help", GameState::Stage, 300, {"1 / 2  Walk", ""}, true, {"1 / 2  Walk", help}},
         {"hint", GameState::Stage, 0, {"1 / 2  Walk", hint}, false, {hint}},
         {"caption, hint, help", GameState::OpenedStage, 9, {"mine.dat", hint}, true, {"mine.dat", hint, help}},
-        {"ending", GameState::Ending, 300, {"1 / 2  Walk", hint}, false, {}},
+        {"ending", GameState::Ending, 300, {"1 / 2  Walk", hint, "moves 3"}, false, {}},
+        {"moves, caption, goal, hint", GameState::Stage, 9, {"1 / 2  Walk", hint, "moves 3", "3 moves"}, false,
+         {"moves 3", "1 / 2  Walk", "3 moves", hint}},
+        {"moves after the caption", GameState::Stage, 0, {"1 / 2  Walk", "", "moves 3", "3 moves"}, false,
+         {"moves 3", "3 moves"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +170,20 @@ TEST(ScreenText, TheCaptionSitsAtTheTopTheHintsAtTheBottomTheHelpCardInTheMiddle
     ASSERT_EQ(play.size(), 2u);
     EXPECT_LT(play[0].box.y, 100);
     EXPECT_GT(play[1].box.y, 500);
+}
+
+// The panels at the top stand one under the other, none over another.
+TEST(ScreenText, TheMoveCounterCaptionAndGoalLineStackAtTheTop)
+{
+    Scenario s;
+    s.game.state = GameState::Stage;
+    s.game.captionTicks = 1;
+    const std::vector<TextPanel> top = screenTextFor(s.game, {"1 / 2  Walk", "", "moves 3", "3 moves"}, 800, 600, kFont);
+    ASSERT_EQ(top.size(), 3u);
+    for (size_t i = 1; i < top.size(); ++i) {
+        EXPECT_GT(top[i].box.y, top[i - 1].box.y + top[i - 1].box.height) << top[i].lines.front().text;
+    }
+    EXPECT_LT(top.back().box.y, 200);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST(PageScreenText, ShowsTheCaptionButNoHintLineWhenAHintIsAskedFor)
         request(p.s.game);
         ASSERT_FALSE(hintText(p.s.game).empty());
 
-        EXPECT_EQ(allLines(pageScreenText(p.s.game)), std::vector<std::string>{"1 / 2  First steps"});
+        EXPECT_EQ(allLines(pageScreenText(p.s.game)), (std::vector<std::string>{"moves 0", "1 / 2  First steps"}));
         p.s.game.captionTicks = 0;
-        EXPECT_TRUE(pageScreenText(p.s.game).empty());
+        EXPECT_EQ(allLines(pageScreenText(p.s.game)), std::vector<std::string>{"moves 0"});
     }
 }
 
@@ -66,7 +66,7 @@ TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
     p.s.game.helpShown = true;
     const std::vector<std::string> lines = allLines(pageScreenText(p.s.game));
 
-    EXPECT_EQ(lines.front(), "1 / 2  First steps");
+    EXPECT_EQ(lines.at(1), "1 / 2  First steps");
     for (const char* line : {"  h              hints: in the desktop game only",
                              "  L, R shoulder      turn             X      hint: desktop only"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;

@@ -1,0 +1,15 @@
+# Writes a stage's par, the number of moves on its solution's "# moves:"
+# line, into the file OUTPUT: cmake -DSOLUTION=x.sim -DOUTPUT=x.par -P stage_par.cmake
+file(STRINGS ${SOLUTION} moves_lines REGEX "^# moves:")
+list(LENGTH moves_lines found)
+if(NOT found EQUAL 1)
+  message(FATAL_ERROR "${SOLUTION} needs exactly one '# moves:' line")
+endif()
+string(REGEX REPLACE "^# moves:[ \t]*" "" moves "${moves_lines}")
+string(STRIP "${moves}" moves)
+separate_arguments(moves UNIX_COMMAND "${moves}")
+list(LENGTH moves par)
+if(par EQUAL 0)
+  message(FATAL_ERROR "${SOLUTION} names no moves")
+endif()
+file(WRITE ${OUTPUT} "${par}\n")
