@@ -93,8 +93,11 @@ void initGame(Game& game)
 // tick after the wait's end finishes what started it.
 void onTimer(Game& game)
 {
-    advanceCaption(game);
-    if (!waitRunning(game)) {
+    // Paused, nothing moves and no timer runs down.
+    if (!game.paused) {
+        advanceCaption(game);
+    }
+    if (!game.paused && !waitRunning(game)) {
         repeatHeldPadKeys(game);
         playTick(game);
     }

@@ -9,6 +9,7 @@
 #include "physics/move_count.h"
 #include "app/hint_request.h"
 #include "app/play_history.h"
+#include "app/stage_chooser.h"
 
 namespace {
 
@@ -129,6 +130,13 @@ void stageKeyDown(Game& game, unsigned char key)
 
 void titleKeyDown(Game& game, unsigned char key)
 {
+    if (chooserKeyDown(game, key)) {
+        return;
+    }
+    if (key == kKeyTab) {
+        openChooser(game);
+        return;
+    }
     if (key != kKeyEnter) {
         return;
     }
@@ -167,7 +175,7 @@ void stageSpecialKey(Camera& camera, int key)
 
 void titleSpecialKey(Game& game, int key)
 {
-    if (key != kSpecialKeyUp && key != kSpecialKeyDown) {
+    if (chooserSpecialKey(game, key) || (key != kSpecialKeyUp && key != kSpecialKeyDown)) {
         return;
     }
     game.titleSelection = game.titleSelection == 0 ? 1 : 0;
@@ -185,11 +193,32 @@ void returnToTitle(Game& game)
     loadTitle(game);
 }
 
+// On the pause card only p, Escape and q do anything.
+void pausedKeyDown(Game& game, unsigned char key)
+{
+    if (key == kKeyPause) {
+        game.paused = false;
+    } else if (key == kKeyEscape) {
+        game.paused = false;
+        returnToTitle(game);
+    } else if (key == kKeyQuit) {
+        game.quitAsked = true;
+    }
+    game.platform.requestRedisplay();
+}
+
 }  // namespace
 
 void onKeyDown(Game& game, unsigned char key)
 {
-    if (key == kKeyRestart && game.state != GameState::Ending) {
+    if (game.paused) {
+        pausedKeyDown(game, key);
+    } else if (key == kKeyPause && stageInPlay(game.state)) {
+        game.paused = true;
+        game.platform.requestRedisplay();
+    } else if (key == kKeyQuit && game.state == GameState::Title && !game.chooser.shown) {
+        game.quitAsked = true;
+    } else if (key == kKeyRestart && game.state != GameState::Ending) {
         restartByPlayer(game);
     } else if (game.state == GameState::Title) {
         titleKeyDown(game, key);
@@ -219,7 +248,7 @@ void onSpecialKey(Game& game, int key)
         game.platform.requestRedisplay();
     } else if (game.state == GameState::Title) {
         titleSpecialKey(game, key);
-    } else if (stageInPlay(game.state)) {
+    } else if (stageInPlay(game.state) && !game.paused) {
         stageSpecialKey(game.camera, key);
     }
 }

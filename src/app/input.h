@@ -3,22 +3,10 @@
 #include <array>
 
 #include "model/directions.h"
+#include "model/key_codes.h"
 
 struct Game;
 
-// Special key codes as the window system reports them.
-inline constexpr int kSpecialKeyLeft = 100;
-inline constexpr int kSpecialKeyUp = 101;
-inline constexpr int kSpecialKeyRight = 102;
-inline constexpr int kSpecialKeyDown = 103;
-inline constexpr int kSpecialKeyF1 = 1;
-inline constexpr unsigned char kKeyEnter = 13;
-inline constexpr unsigned char kKeyBackspace = 8;
-
-inline constexpr unsigned char kKeyJumpMode = 'x';
-inline constexpr unsigned char kKeyRestart = 'r';  // as the main menu's restart
-inline constexpr unsigned char kKeyUndo = 'u';     // Backspace too
-inline constexpr unsigned char kKeyHint = 'h';
 
 // The moveDir each walk key asks for, by viewQuadrant. The keys are
 // screen-relative: w away from the viewer, s toward them, a to the left and

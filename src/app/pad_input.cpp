@@ -122,27 +122,29 @@ void dpadButton(Game& game, int direction, bool down)
     holdDirection(game, game.pad.dpad[static_cast<size_t>(direction)], down ? direction : -1);
 }
 
+// A button of kPadButtonRoles: its key on the title or in play.
+void roleButton(Game& game, PadButton button, bool down)
+{
+    for (const PadButtonRole& role : kPadButtonRoles) {
+        const unsigned char key = game.state == GameState::Title ? role.titleKey : role.playKey;
+        if (role.button == button && key != 0) {
+            tapOrRelease(game, key, down);
+        }
+    }
+}
+
 }  // namespace
 
 void onPadButton(Game& game, PadButton button, bool down)
 {
     switch (button) {
     case PadButton::A:
-        tapOrRelease(game, kKeyJumpMode, down);
-        break;
-    case PadButton::X:
-        tapOrRelease(game, kKeyHint, down);
-        break;
-    case PadButton::Y:
-        tapOrRelease(game, kKeyUndo, down);
-        break;
-    case PadButton::Back:
-        tapOrRelease(game, kKeyRestart, down);
-        break;
-    case PadButton::Start:
-        tapOrRelease(game, kKeyEnter, down);
-        break;
     case PadButton::B:
+    case PadButton::X:
+    case PadButton::Y:
+    case PadButton::Back:
+    case PadButton::Start:
+        roleButton(game, button, down);
         break;
     case PadButton::LeftShoulder:
         holdCamera(game, PadCameraSource::LeftShoulder, down ? specialKey(kSpecialKeyLeft) : PadKey{});

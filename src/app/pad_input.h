@@ -1,28 +1,8 @@
 #pragma once
 
+#include "model/pad_buttons.h"
+
 struct Game;
-
-// A game controller's buttons and axes, named by where they sit on a
-// standard pad (A the bottom face button, Y the top one).
-enum class PadButton {
-    A,
-    B,
-    X,
-    Y,
-    Back,
-    Start,
-    LeftShoulder,
-    RightShoulder,
-    DpadUp,
-    DpadDown,
-    DpadLeft,
-    DpadRight,
-};
-
-enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
-
-inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DpadRight) + 1;
-inline constexpr int kPadAxisCount = static_cast<int>(PadAxis::RightTrigger) + 1;
 
 // A stick or trigger counts as pushed beyond this deflection and as let go
 // below the second, so that a stick resting near the edge does not chatter.
@@ -36,8 +16,8 @@ inline constexpr int kPadRepeatTicks = 3;
 // the keys do:
 // - the d-pad and the left stick are w, s, a, d (screen-relative walks; Up
 //   and Down on the title);
-// - A is x (jump mode), Y is u (undo), X is h (hint), Back is r (restart),
-//   Start is Enter on the title;
+// - the buttons of kPadButtonRoles are the keys it names, one on the title
+//   and one in play;
 // - the right stick and the shoulders turn and tilt the camera like the
 //   arrow keys, the left trigger moves it away (.) and the right one nearer
 //   (,); each repeats while held.

@@ -22,6 +22,7 @@
 #include "model/hint.h"
 #include "model/move_tally.h"
 #include "model/records.h"
+#include "model/stage_chooser.h"
 #include "model/pad_state.h"
 #include "model/value_ptr.h"
 
@@ -70,6 +71,9 @@ struct GameRecord {
     int pushBlocked = 0;
     int goalTimer = 0;
     int titleSelection = 0;
+    StageChooser chooser;  // opened on the title with Tab
+    bool paused = false;     // p in play: the tick stands still under the pause card
+    bool quitAsked = false;  // q on the title or the pause card: the platform ends the game as a stop signal does
     PadState pad;
     Hint hint;  // the h key's answer, drawn by the platform
     MoveTally tally;

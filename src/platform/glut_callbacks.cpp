@@ -76,7 +76,8 @@ void onDisplayCallback(void* data)
 void onKeyDownCallback(unsigned char key, int, int, void* data) { onKeyDown(gameOf(data), key); }
 void onKeyUpCallback(unsigned char key, int, int, void* data) { onKeyUp(gameOf(data), key); }
 void onSpecialKeyCallback(int key, int, int, void* data) { onSpecialKey(gameOf(data), key); }
-// A stop signal ends the game once the tick it arrived in is done.
+// A stop signal, or q on the title or the pause card, ends the game once the
+// tick it arrived in is done.
 void onTimerCallback(int, void* data)
 {
     DesktopSession& session = sessionOf(data);
@@ -85,7 +86,7 @@ void onTimerCallback(int, void* data)
     } else {
         onTimer(session.game);
     }
-    if (stopSignalled()) {
+    if (stopSignalled() || session.game.quitAsked) {
         glutLeaveMainLoop();
     }
 }

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     GtkSession gtk;
     if (!audio.open()) {
         // A machine without a sound device still plays, silently.
-        showMessageDialog(gtk, "Mix_OpenAudio", "初期化に失敗しました。");
+        showMessageDialog(gtk, "Mix_OpenAudio", "初期化に失敗しました。\nNo sound device \u2014 playing without sound");
         std::fprintf(stderr, "tumbix: no audio device (%s), playing without sound\n", audio.lastError());
     }
     startGlut();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/menu_words.h"
 #include "platform/gtk_session.h"
 #include "platform/gtk_stop_watch.h"
 #include "sound/sound.h"
@@ -15,9 +16,12 @@ constexpr const char* kMenuKey = "tumbix-menu";
 constexpr const char* kValueKey = "tumbix-value";
 constexpr unsigned int kMeanwhilePeriodMs = 15;
 
-void addSubmenu(GtkWidget* parent, const char* label, GtkWidget* submenu)
+// A plain or a check entry with the words' label.
+GtkWidget* labelled(GtkWidget* (*make)(const gchar*), MenuWords words) { return make(menuLabel(words).c_str()); }
+
+void addSubmenu(GtkWidget* parent, MenuWords words, GtkWidget* submenu)
 {
-    GtkWidget* item = gtk_menu_item_new_with_label(label);
+    GtkWidget* item = labelled(gtk_menu_item_new_with_label, words);
     gtk_menu_item_set_submenu(GTK_MENU_ITEM(item), submenu);
     gtk_menu_shell_append(GTK_MENU_SHELL(parent), item);
 }
@@ -64,22 +68,22 @@ GtkWidget* PopupMenu::addEntry(GtkWidget* menu, GtkWidget* entry, MenuId id, int
 GtkWidget* PopupMenu::build()
 {
     GtkWidget* fileMenu = gtk_menu_new();
-    addEntry(fileMenu, gtk_menu_item_new_with_label("開く"), MenuId::File, 1);
+    addEntry(fileMenu, labelled(gtk_menu_item_new_with_label, kOpenWords), MenuId::File, 1);
 
     GtkWidget* soundMenu = gtk_menu_new();
-    addEntry(soundMenu, gtk_menu_item_new_with_label("大"), MenuId::Sound, 1);
-    addEntry(soundMenu, gtk_menu_item_new_with_label("小"), MenuId::Sound, 2);
-    soundOffEntry_ = addEntry(soundMenu, gtk_check_menu_item_new_with_label("なし"), MenuId::Sound, 3);
+    addEntry(soundMenu, labelled(gtk_menu_item_new_with_label, kLouderWords), MenuId::Sound, 1);
+    addEntry(soundMenu, labelled(gtk_menu_item_new_with_label, kSofterWords), MenuId::Sound, 2);
+    soundOffEntry_ = addEntry(soundMenu, labelled(gtk_check_menu_item_new_with_label, kOffWords), MenuId::Sound, 3);
     gtk_menu_shell_append(GTK_MENU_SHELL(soundMenu), gtk_separator_menu_item_new());
     volumeEntry_ = gtk_menu_item_new_with_label("");
     gtk_widget_set_sensitive(volumeEntry_, FALSE);
     gtk_menu_shell_append(GTK_MENU_SHELL(soundMenu), volumeEntry_);
 
     GtkWidget* mainMenu = gtk_menu_new();
-    addSubmenu(mainMenu, "ファイル", fileMenu);
-    addSubmenu(mainMenu, "効果音", soundMenu);
-    addEntry(mainMenu, gtk_menu_item_new_with_label("リスタート"), MenuId::Main, 1);
-    addEntry(mainMenu, gtk_menu_item_new_with_label("タイトル"), MenuId::Main, 2);
+    addSubmenu(mainMenu, kFileWords, fileMenu);
+    addSubmenu(mainMenu, kSoundWords, soundMenu);
+    addEntry(mainMenu, labelled(gtk_menu_item_new_with_label, kRestartWords), MenuId::Main, 1);
+    addEntry(mainMenu, labelled(gtk_menu_item_new_with_label, kTitleWords), MenuId::Main, 2);
 
     g_signal_connect(mainMenu, "deactivate", G_CALLBACK(&PopupMenu::onMenuClosed), this);
     gtk_widget_show_all(mainMenu);

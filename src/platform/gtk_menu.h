@@ -15,8 +15,9 @@ struct MenuState {
 };
 
 // The game's pop-up menu, drawn by GTK so that its Japanese labels are
-// readable: "ファイル" > "開く"; "効果音" > "大", "小", "なし" (checked while
-// sound is off), the volume as an inactive entry; "リスタート"; "タイトル".
+// readable, each with its English beside it (model/menu_words.h): File >
+// Open; Sound > Louder, Softer, Off (checked while sound is off), the volume
+// as an inactive entry; Restart; Title.
 class PopupMenu {
 public:
     explicit PopupMenu(GtkSession& gtk) : gtk_(gtk) {}

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/game.h"
+#include "render/chooser_text.h"
 
 namespace {
 
@@ -19,8 +20,11 @@ constexpr int kPanelGap = 6;
 
 constexpr std::string_view kEmDash = "\u2014";
 
-// The font has plain ASCII only: a dash shows as "-", each other character,
-// however many bytes UTF-8 gives it, as one question mark.
+constexpr std::string_view kEllipsis = "\u2026";
+
+// The font has plain ASCII only: a dash shows as "-", an ellipsis as "...",
+// each other character, however many bytes UTF-8 gives it, as one question
+// mark.
 std::string printable(std::string_view text)
 {
     std::string shown;
@@ -29,6 +33,9 @@ std::string printable(std::string_view text)
         if (text.substr(i, kEmDash.size()) == kEmDash) {
             shown += '-';
             i += kEmDash.size() - 1;
+        } else if (text.substr(i, kEllipsis.size()) == kEllipsis) {
+            shown += "...";
+            i += kEllipsis.size() - 1;
         } else if (byte < 0x80 || byte >= 0xC0) {
             // A byte from 0x80 to 0xBF goes on a character already shown.
             shown += byte >= 0x20 && byte < 0x7F ? text[i] : '?';
@@ -77,39 +84,6 @@ TextPanel layOutPanel(const std::vector<std::string>& text, int top, bool backdr
     return panel;
 }
 
-std::vector<std::string> helpCardLines(Hints hints)
-{
-    const bool offered = hints == Hints::Offered;
-    const std::string hintKey = offered ? "hint: the next move" : "hints: in the desktop game only";
-    const std::string hintButton = offered ? "hint" : "hint: desktop only";
-    return {
-        "KEYS",
-        "  w a s d        walk away, left, toward you, right",
-        "  x              jump mode on/off: w a s d then jump",
-        "  arrow keys     turn and tilt the camera",
-        "  .  ,           camera farther, nearer",
-        "  space          camera back to its first view",
-        "  u  Backspace   undo the last move",
-        "  r              restart the stage",
-        "  h              " + hintKey,
-        "  F1             this help on/off",
-        "  Up Down Enter  on the title: start or continue",
-        "",
-        "GAMEPAD",
-        "  d-pad, left stick  walk             A      jump mode",
-        "  right stick        turn and tilt    Y      undo",
-        "  L, R shoulder      turn             X      " + hintButton,
-        "  L, R trigger       farther, nearer  Back   restart",
-        "  Start              Enter on the title",
-        "",
-        "MENU (right mouse button), top to bottom",
-        "  fairu > hiraku                 File > open a stage file",
-        "  kouka-on > dai, shou, nashi    Sound > louder, softer, off",
-        "  risutaato                      Restart the stage",
-        "  taitoru                        Back to the title",
-    };
-}
-
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
                                      FontMetrics font, Hints hints)
 {
@@ -119,6 +93,10 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
     };
     if (game.state == GameState::Title) {
         add({kTitleHintLine}, -kEdgeMargin, false);
+        if (game.chooser.shown) {
+            const std::vector<std::string> chooser = chooserLines(game);
+            add(chooser, (windowHeight - panelHeight(chooser, font)) / 2, true);
+        }
     }
     if (stageInPlay(game.state)) {
         int top = kEdgeMargin;
@@ -138,6 +116,9 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
         if (!play.hint.empty()) {
             add({play.hint}, -kEdgeMargin, true);
         }
+    }
+    if (stageInPlay(game.state) && game.paused) {
+        add({kPauseCardLine}, windowHeight / 3, true);
     }
     if (game.helpShown) {
         const std::vector<std::string> card = helpCardLines(hints);

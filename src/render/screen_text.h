@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "render/help_card.h"
+
 struct Game;
 
 // Text drawn over the scene in a fixed-pitch font, laid out in window pixels
@@ -46,15 +48,10 @@ struct TextPanel {
 TextPanel layOutPanel(const std::vector<std::string>& lines, int top, bool backdrop, int windowWidth,
                       int windowHeight, FontMetrics font);
 
-// Whether h and the pad's X give a hint where the game runs: the page has
-// only one thread, which the search would freeze, so there hints are the
-// desktop game's.
-enum class Hints { Offered, DesktopOnly };
 
-// Every key, the gamepad's buttons and the menu's entries.
-std::vector<std::string> helpCardLines(Hints hints = Hints::Offered);
+inline constexpr const char* kPauseCardLine = "paused \u2014 p: go on, Esc: title, q: quit";
 
-inline constexpr const char* kTitleHintLine = "Enter: start   F1: help";
+inline constexpr const char* kTitleHintLine = "Enter: start   Tab: stages   F1: help";
 
 // The texts of a stage in play, which the layers above this one word: the
 // stage's caption, the hint's line (empty when no hint is asked for), the
@@ -69,6 +66,6 @@ struct PlayLines {
 // What is shown over the scene now, in drawing order: the title's hint line,
 // the move counter at the top, below it the stage caption while its ticks
 // last and the goal's line, the hint's line at the
-// bottom, the help card over all.
+// bottom, the pause card while paused, the help card over all.
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
                                      FontMetrics font, Hints hints = Hints::Offered);

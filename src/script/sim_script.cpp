@@ -18,7 +18,8 @@ constexpr std::string_view kBlanks = " \t\r";
 
 constexpr std::string_view kTick = "a tick (a whole number from 1 to 2147483647)";
 constexpr std::string_view kEvent = "an event (down, up, special, menu or pad)";
-constexpr std::string_view kKey = "a key (one printable character, enter, space or backspace)";
+constexpr std::string_view kKey =
+    "a key (one printable character, enter, space, backspace, tab or escape)";
 constexpr std::string_view kSpecialKey = "a special key (left, right, up or down)";
 constexpr std::string_view kMenuEntry = "a menu entry (restart, open PATH, open-cancel or sound)";
 constexpr std::string_view kSoundEntry = "a sound entry (louder, softer or off)";
@@ -34,7 +35,8 @@ struct NamedCode {
     int code;
 };
 
-constexpr std::array<NamedCode, 3> kNamedKeys = {{{"enter", kKeyEnter}, {"space", ' '}, {"backspace", kKeyBackspace}}};
+constexpr std::array<NamedCode, 5> kNamedKeys = {{
+    {"enter", kKeyEnter}, {"space", ' '}, {"backspace", kKeyBackspace}, {"tab", kKeyTab}, {"escape", kKeyEscape}}};
 constexpr std::array<NamedCode, 4> kSpecialKeys = {{
     {"left", kSpecialKeyLeft}, {"right", kSpecialKeyRight}, {"up", kSpecialKeyUp}, {"down", kSpecialKeyDown}}};
 constexpr std::array<NamedCode, 3> kSoundEntries = {{{"louder", 1}, {"softer", 2}, {"off", 3}}};

@@ -11,9 +11,11 @@ struct NamedKey {
     GameKey key;
 };
 
-constexpr std::array<NamedKey, 7> kNamedKeys = {{
+constexpr std::array<NamedKey, 9> kNamedKeys = {{
     {"Enter", {false, kKeyEnter}},
     {"Backspace", {false, kKeyBackspace}},
+    {"Tab", {false, kKeyTab}},
+    {"Escape", {false, kKeyEscape}},
     {"ArrowLeft", {true, kSpecialKeyLeft}},
     {"ArrowUp", {true, kSpecialKeyUp}},
     {"ArrowRight", {true, kSpecialKeyRight}},

@@ -31,6 +31,7 @@ void rebuild(Game& game)
     rebuildStage(game.grid, game.ball, game.goalMarker);
     ++game.stageLoads;
     game.tally = MoveTally{};
+    game.paused = false;
 }
 
 // The title and the ending: screens that replace the grid without clearing
@@ -48,8 +49,8 @@ bool loadScreen(Game& game, const char* file)
     return true;
 }
 
-// The shipped stages, then the player's own: an absolute prefix names its
-// folder as it is, whatever the game folder.
+}  // namespace
+
 int searchStages(Game& game)
 {
     const int shipped = searchStageFolder(game, kStageFolder);
@@ -58,6 +59,8 @@ int searchStages(Game& game)
     }
     return enumerateStages(game, shipped, game.playerStageFolder.string());
 }
+
+namespace {
 
 // Opens stage currentStage, which must be in stageList.
 void loadListedStage(Game& game)
@@ -91,6 +94,7 @@ void openChosenFile(Game& game, const std::string& chosen)
 void loadTitle(Game& game)
 {
     game.state = GameState::Title;
+    game.chooser.shown = false;
     if (loadScreen(game, kTitleFile)) {
         playSound(game, SoundEffect::Goal);
     }

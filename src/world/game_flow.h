@@ -10,6 +10,11 @@ void loadTitle(Game& game);
 // First call: enters the ending and loads its stage. Next call: the title.
 void showEnding(Game& game);
 
+// Fills stageList with the shipped stages, then the player's own (an
+// absolute prefix names its folder as it is, whatever the game folder), and
+// returns how many there are.
+int searchStages(Game& game);
+
 // Loads the stage the flow is on: the opened stage in opened-file mode,
 // otherwise stage currentStage of a fresh search of STAGE.
 void loadCurrentStage(Game& game);

@@ -52,10 +52,14 @@ class GameRun:
                 file.write(content)
         self.log = open(os.path.join(self.folder, "game.log"), "wb")
         # The per-user folder too stays inside the test's folder.
-        environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER=audio_driver,
-                                          GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1",
-                                          XDG_DATA_HOME=os.path.join(self.folder, "user"))
-        self.process = subprocess.Popen([binary], cwd=self.folder, env=environment,
+        self.environment = desktop.environment(LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER=audio_driver,
+                                               GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1",
+                                               XDG_DATA_HOME=os.path.join(self.folder, "user"))
+        self.restart()
+
+    def restart(self):
+        """Starts the game (again, once it has ended) in the same folder."""
+        self.process = subprocess.Popen([binary], cwd=self.folder, env=self.environment,
                                         stdout=self.log, stderr=subprocess.STDOUT)
 
     def __enter__(self):
@@ -110,6 +114,19 @@ class GameRun:
             last[0] = picture
             return picture if still else None
         return wait_for(what, probe, timeout)
+
+    def wait_for_words(self, what, words, band=None, timeout=20.0):
+        """A frame whose text, read in English in the band (or all of it), holds every word; on
+        a time-out the error tells what was read last."""
+        seen = {"text": ""}
+
+        def accept(picture):
+            seen["text"] = read_text(picture.crop(band) if band else picture, "eng")
+            return all(word in seen["text"] for word in words)
+        try:
+            return self.wait_for_frame(what, accept, timeout)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; it read {seen['text']!r}") from None
 
     def focus(self, window):
         self.desktop.xdotool("windowfocus", "--sync", window[0])
@@ -174,7 +191,7 @@ class WindowTest(DisplayTest):
     def open_menu(self, game, window):
         self.desktop.xdotool("mousemove", "--window", window[0], *MENU_AT, "click", "3")
         _, picture = self.read_gtk_window(game, "the pop-up menu with its entries",
-                                          ("ファイル", "効果音", "リスタート"))
+                                          ("ファイルFile", "Sound", "リスタートRestart", "タイトルTitle"))
         return picture
 
     def choose_louder(self, game, window):
@@ -231,10 +248,50 @@ class WindowTest(DisplayTest):
 
             self.desktop.xdotool("key", "F1")
             card = game.wait_for_frame("the help card", lambda f: all(
-                word in read_text(f, "eng") for word in ("KEYS", "GAMEPAD", "MENU", "Backspace", "taitoru")))
+                word in read_text(f, "eng") for word in ("KEYS", "GAMEPAD", "MENU", "Backspace", "Title", "BLOCKS")))
             save(card, "help-card")
             self.desktop.xdotool("key", "F1")
             game.wait_for_frame("the help card to close", lambda f: "KEYS" not in read_text(f, "eng"))
+
+    def test_tab_shows_the_stages_reached_and_enter_plays_the_one_chosen(self):
+        files = {"SYS/tit": TITLE, "SYS/sys": bytes([8, 0, 3]), "STAGE/01-walk/01-first.dat": STAGE,
+                 "STAGE/01-walk/02-second.dat": STAGE, "STAGE/02-jump/03-third-one.dat": STAGE,
+                 "STAGE/02-jump/04-fourth.dat": STAGE, "STAGE/02-jump/03-third-one.par": b"12\n"}
+        with self.start(files) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.focus_and_key(game, window, "Tab")
+            chooser = game.wait_for_words("the stage chooser",
+                                          ("STAGES", "Firstpar-best-", "Thirdonepar12", "Fourthlocked"))
+            save(chooser, "stage-chooser")
+            # The saved third stage is selected; Down stops at it, the last reached.
+            self.desktop.xdotool("key", "Down", "Return")
+            game.wait_for_words("stage 3 with its caption", ("3/4Thirdone",), TOP_BAND)
+
+    def test_a_goal_shows_moves_par_and_best_and_the_best_outlives_the_game(self):
+        # The goal is the next cell away from the camera.
+        short = bytes([1, 2, 2, 0, 0, 0, 0, 1, 0] + [0] * 2 + [1] * 2)
+        files = {"SYS/tit": TITLE, "STAGE/01-short.dat": short, "STAGE/01-short.par": b"1\n"}
+        with self.start(files) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.focus_and_key(game, window, "Return")
+            game.wait_for_words("the move counter", ("moves",), TOP_BAND)
+            time.sleep(1)
+            self.desktop.xdotool("keydown", "w")
+            time.sleep(0.1)
+            self.desktop.xdotool("keyup", "w")
+            # Below the counter and the caption, which still shows.
+            goal_band = (0, 90, WINDOW_WIDTH, 140)
+            save(game.wait_for_words("the goal's line", ("1move", "par1", "best1"), goal_band), "goal-line")
+            game.wait_for_file("SYS/records", b"tumbix records 1\nfullscreen 0\nbest 1 STAGE/01-short.dat\n")
+            self.assertEqual(game.close(window), 0)
+
+            game.restart()
+            window = game.game_window()
+            game.wait_for_frame("the title screen again", title_drawn)
+            self.focus_and_key(game, window, "Tab")
+            game.wait_for_words("the stage solved in the chooser", ("best1solved",))
 
     def test_walking_moves_the_ball_and_the_menu_restarts_the_stage(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
@@ -298,8 +355,15 @@ class WindowTest(DisplayTest):
             self.desktop.xdotool("key", "Down", "Down")
             wait_for("the sound submenu", lambda: len(game.gtk_windows()) == 2)
             _, _, _, x, y, width, height = max(game.gtk_windows(), key=lambda w: w[3])
-            wait_for("the volume in the sound submenu",
-                     lambda: "音量20/128" in read_text(self.desktop.screenshot(x, y, width, height)))
+            seen = {"text": ""}
+
+            def volume_shown():
+                seen["text"] = read_text(self.desktop.screenshot(x, y, width, height))
+                return all(word in seen["text"] for word in ("Louder", "Softer", "20/128"))
+            try:
+                wait_for("the volume in the sound submenu", volume_shown)
+            except AssertionError as error:
+                raise AssertionError(f"{error}; it read {seen['text']!r}") from None
             # Its first entry: louder, which also turns sound on.
             self.desktop.xdotool("key", "Right", "Return")
             self.wait_for_gtk_windows_gone(game, "the pop-up menu to close")
@@ -359,7 +423,7 @@ class WindowTest(DisplayTest):
     def test_without_an_audio_device_the_game_reports_it_and_plays_silently(self):
         files = {"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}
         with self.start(files, audio_driver="no-such-driver") as game:
-            dialog, picture = self.read_gtk_window(game, "the message box", ("初期化に失敗しました。",))
+            dialog, picture = self.read_gtk_window(game, "the message box", ("初期化に失敗しました。", "Nosounddevice"))
             save(picture, "audio-failure")
             self.assertEqual(dialog[1], "Mix_OpenAudio")
             self.dismiss(game, dialog)
@@ -379,4 +443,4 @@ class WindowTest(DisplayTest):
 
 if __name__ == "__main__":
     binary, screenshot_folder = (os.path.abspath(path) for path in sys.argv[1:3])
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

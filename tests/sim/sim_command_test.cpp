@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ScriptTooLarge", {"--root", "GAME", "--script", "huge.txt"},
                 "script huge.txt is over 64 MiB, too large to be a script"},
         Refusal{"MalformedScript", {"--root", "GAME", "--script", "bad.txt"},
-                "bad.txt:2: expected a key (one printable character, enter, space or backspace)"}),
+                "bad.txt:2: expected a key (one printable character, enter, space, backspace, tab or escape)"}),
     caseName);
 
 struct FinalLine {

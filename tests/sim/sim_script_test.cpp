@@ -46,9 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 down w\n2 up w\n3 down W\n4 down !\n5 down ~\n6 down .\n",
                     {key(1, K::KeyDown, 'w'), key(2, K::KeyUp, 'w'), key(3, K::KeyDown, 'W'),
                      key(4, K::KeyDown, '!'), key(5, K::KeyDown, '~'), key(6, K::KeyDown, '.')}},
-        ValidScript{"NamedKeys", "1 down enter\n1 up enter\n2 down space\n2 up space\n3 down backspace",
+        ValidScript{"NamedKeys",
+                    "1 down enter\n1 up enter\n2 down space\n2 up space\n3 down backspace\n4 down tab\n"
+                    "5 down escape\n",
                     {key(1, K::KeyDown, 13), key(1, K::KeyUp, 13), key(2, K::KeyDown, ' '), key(2, K::KeyUp, ' '),
-                     key(3, K::KeyDown, 8)}},
+                     key(3, K::KeyDown, 8), key(4, K::KeyDown, 9), key(5, K::KeyDown, 27)}},
         ValidScript{"PadButtons",
                     "1 pad down a\n1 pad up a\n2 pad down b\n2 pad down x\n2 pad down y\n3 pad down back\n"
                     "3 pad down start\n4 pad down lb\n4 pad up rb\n5 pad down up\n5 pad down down\n"
@@ -106,7 +108,7 @@ TEST_P(ScriptRefuses, TheFirstMalformedLineWithItsNumber)
 }
 
 const std::string kNotATick = " is not a tick (a whole number from 1 to 2147483647)";
-const std::string kKeys = "a key (one printable character, enter, space or backspace)";
+const std::string kKeys = "a key (one printable character, enter, space, backspace, tab or escape)";
 const std::string kPadButtons = "a pad button (a, b, x, y, back, start, lb, rb, up, down, left or right)";
 const std::string kPadAxes = "a pad axis (leftx, lefty, rightx, righty, lt or rt)";
 const std::string kAxisValue = "an axis value (a decimal number from -1 to 1)";

@@ -28,7 +28,7 @@ const TWO_CELL_STAGE = [2, 1, 1, 0, 0, 0, 1, 0, 0, 1, 1];
 const PAD_START = 9;
 const PAD_UP = 12;
 const CANNOT_OPEN_FILE = 'ファイルを開けませんでした。';
-const TITLE_HINT = { backdrop: false, lines: ['Enter: start   F1: help'] };
+const TITLE_HINT = { backdrop: false, lines: ['Enter: start   Tab: stages   F1: help'] };
 const CAPTION_TICKS = 300;
 
 function status(page) {

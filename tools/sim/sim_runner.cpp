@@ -38,14 +38,19 @@ void runSimulation(const SimRun& run, std::ostream& out, std::ostream& warnings)
         openFromFileMenu(game, platform.dialogAnswers, run.openFile);
     }
     ScriptPlayer player(run.events);
-    for (int64_t tick = 1; tick <= run.ticks; ++tick) {
+    // q on the title or the pause card ends the run after its tick, as a
+    // stop signal ends the game.
+    int64_t played = 0;
+    for (int64_t tick = 1; tick <= run.ticks && !game.quitAsked; ++tick) {
+        played = tick;
         player.playTick(game, platform.dialogAnswers, [&platform](uint32_t ms) { platform.advanceClock(ms); });
         passOnWarnings(platform, told, warnings);
-        if (run.trace) {
+        // A paused game has no tick to show.
+        if (run.trace && !game.paused) {
             writeLine(out, game, platform, tick, run.cells ? LineKind::TraceWithCells : LineKind::Trace, run.moves);
         }
     }
     onExit(game);
     passOnWarnings(platform, told, warnings);
-    writeLine(out, game, platform, run.ticks, LineKind::Final, run.moves);
+    writeLine(out, game, platform, played, LineKind::Final, run.moves);
 }

@@ -1,5 +1,6 @@
 #include "render/screen_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -77,6 +78,21 @@ TEST(ScreenText, ACharacterOutsideAsciiShowsAsOneQuestionMarkADashAsAHyphen)
     }
 }
 
+// Each entry as the menu words it in English, and a line for each colour.
+TEST(ScreenText, TheHelpCardNamesTheMenuAsItReadsAndWhatEachBlockDoes)
+{
+    const std::vector<std::string> card = helpCardLines();
+    const auto has = [&card](const std::string& start) {
+        return std::any_of(card.begin(), card.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    for (const char* line : {"  File > Open\u2026", "  Sound > Louder, Softer, Off", "  Restart", "  Title",
+                             "  red     breaks after two knocks", "  green   can be pushed", "  blue    an elevator",
+                             "  A      start; in play jump mode", "  B      close the stages; in play undo",
+                             "  Start  start; in play pause"}) {
+        EXPECT_TRUE(has(line)) << line;
+    }
+}
+
 TEST(ScreenText, TheHelpCardFitsTheGameWindow)
 {
     const TextPanel card = layOutPanel(helpCardLines(), 0, true, 800, 600, kFont);
@@ -98,8 +114,7 @@ TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeyAndButtonLines)
     }
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"  h              hint: the next move", "  h              hints: in the desktop game only"},
-        {"  L, R shoulder      turn             X      hint",
-         "  L, R shoulder      turn             X      hint: desktop only"}};
+        {"  X      in play hint", "  X      hint: desktop only"}};
     EXPECT_EQ(differing, expected);
 }
 

@@ -68,7 +68,7 @@ TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
 
     EXPECT_EQ(lines.at(1), "1 / 2  First steps");
     for (const char* line : {"  h              hints: in the desktop game only",
-                             "  L, R shoulder      turn             X      hint: desktop only"}) {
+                             "  X      hint: desktop only"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
     for (const std::string& line : lines) {
