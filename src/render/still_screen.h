@@ -14,6 +14,8 @@ struct StillScreenLook {
     int titleSelection;
     bool helpShown;
     int stageLoads;  // the build the blocks stand from
+    bool chooserShown;
+    int chooserSelected;
 
     friend bool operator==(const StillScreenLook&, const StillScreenLook&) = default;
 };

@@ -46,6 +46,8 @@ TEST(StillScreenLook, ChangesWithAnythingTheTitleShows)
     const std::vector<Case> cases = {
         {"the cursor moves", [](Game& g) { g.titleSelection = 1; }},
         {"the help card opens", [](Game& g) { g.helpShown = true; }},
+        {"the stage chooser opens", [](Game& g) { g.chooser.shown = true; }},
+        {"the chooser's selection moves", [](Game& g) { g.chooser.selected = 1; }},
         {"the title is built again", [](Game& g) { loadTitle(g); }},
         {"the ending shows", [](Game& g) {
              g.state = GameState::Ending;
