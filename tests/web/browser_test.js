@@ -29,6 +29,7 @@ const PAD_START = 9;
 const PAD_UP = 12;
 const CANNOT_OPEN_FILE = 'ファイルを開けませんでした。';
 const TITLE_HINT = { backdrop: false, lines: ['Enter: start   Tab: stages   F1: help'] };
+const MOVE_COUNTER = { backdrop: true, lines: ['moves 0'] };
 const CAPTION_TICKS = 300;
 
 function status(page) {
@@ -212,16 +213,16 @@ describe('the page', () => {
     assert.deepStrictEqual(await screenText(page), [TITLE_HINT]);
   });
 
-  it('starts stage 1 on Enter under its caption for three seconds', async () => {
+  it('starts stage 1 on Enter under its move counter and caption, the caption for three seconds', async () => {
     const caption = firstCaption();
     const before = (await status(page)).ticks;
     await page.keyboard.press('Enter');
     await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
     await waitForLine(page, caption, true);
-    assert.deepStrictEqual(await screenText(page), [{ backdrop: true, lines: [caption] }]);
+    assert.deepStrictEqual(await screenText(page), [MOVE_COUNTER, { backdrop: true, lines: [caption] }]);
     await waitForLine(page, caption, false);
     assert.ok((await status(page)).ticks - before >= CAPTION_TICKS);
-    assert.deepStrictEqual(await screenText(page), []);
+    assert.deepStrictEqual(await screenText(page), [MOVE_COUNTER]);
   });
 
   it('reaches stage 2 with the recorded solution of stage 1', async () => {
@@ -258,7 +259,7 @@ describe('the page', () => {
     const file = stageFile('two-cells.dat', TWO_CELL_STAGE);
     await openStageFile(page, file);
     await waitFor(page, `window.tumbix.state === ${OPENED_STAGE}`);
-    assert.strictEqual(await page.$eval('#menu > li:nth-child(4)', (e) => e.textContent), 'タイトル');
+    assert.strictEqual(await page.$eval('#menu > li:nth-child(4)', (e) => e.textContent), 'タイトル  Title');
     await chooseMenu(page, null, '#menu > li:nth-child(4)');
     await waitFor(page, `window.tumbix.state === ${TITLE}`);
     await waitForPanels(page, 1);
