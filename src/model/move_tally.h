@@ -8,4 +8,6 @@ struct MoveTally {
     int walkCells = 0;  // the columns the walk under way has entered
     int columnX = 0;    // the ball's column when it was last looked at
     int columnY = 0;
+
+    friend bool operator==(const MoveTally&, const MoveTally&) = default;
 };

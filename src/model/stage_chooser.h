@@ -11,6 +11,8 @@ struct ChooserEntry {
     std::string world;  // the stage's folder, worded: "01-walk" is "Walk"
     std::string name;   // as the caption words it
     std::optional<int> par;
+
+    friend bool operator==(const ChooserEntry&, const ChooserEntry&) = default;
 };
 
 struct StageChooser {
@@ -18,4 +20,6 @@ struct StageChooser {
     int selected = 0;  // index into entries
     int reached = 0;   // how many entries, from the first, may be played
     std::vector<ChooserEntry> entries;
+
+    friend bool operator==(const StageChooser&, const StageChooser&) = default;
 };
