@@ -28,8 +28,12 @@ std::string sixteen(const std::string& key)
     return steps;
 }
 
-// The lines from tick 250 on, when a held button has long been let go.
-std::vector<std::string> settled(const std::vector<std::string>& lines) { return {lines.begin() + 249, lines.end()}; }
+// The lines from tick 250 on, when a held button has long been let go; none
+// for a run paused since (a paused tick prints no line).
+std::vector<std::string> settled(const std::vector<std::string>& lines)
+{
+    return lines.size() < 250 ? std::vector<std::string>{} : std::vector<std::string>{lines.begin() + 249, lines.end()};
+}
 
 void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
 
@@ -55,11 +59,11 @@ TEST_P(PadButtonIsItsKey, PlaysAsTheKeyboardDoes)
 INSTANTIATE_TEST_SUITE_P(
     Sim, PadButtonIsItsKey,
     testing::Values(PadCase{"AIsJumpMode", "a", "200 down x\n201 up x\n", true},
-                    PadCase{"BDoesNothing", "b", "", false},
+                    PadCase{"BUndoes", "b", "200 down u\n201 up u\n", true},
                     PadCase{"XAsksForAHint", "x", "200 down h\n201 up h\n", true},
                     PadCase{"YUndoes", "y", "200 down u\n201 up u\n", true},
                     PadCase{"BackRestarts", "back", "200 down r\n201 up r\n", true},
-                    PadCase{"StartIsEnter", "start", "200 down enter\n201 up enter\n", false},
+                    PadCase{"StartPauses", "start", "200 down p\n201 up p\n", true},
                     // Held for sixteen repeats.
                     PadCase{"LeftShoulderTurnsLeft", "lb", sixteen("left"), true, 200 + 15 * kPadRepeatTicks + 1},
                     PadCase{"RightShoulderTurnsRight", "rb", sixteen("right"), true, 200 + 15 * kPadRepeatTicks + 1},
