@@ -24,7 +24,8 @@ std::string english(MenuWords words) { return words.english; }
 
 std::vector<std::string> helpCardLines(Hints hints)
 {
-    const std::string hintKey = hints == Hints::Offered ? "hint: the next move" : "hints: in the desktop game only";
+    const bool desktop = hints == Hints::Offered;
+    const std::string hintKey = desktop ? "hint: the next move" : "hints: in the desktop game only";
     std::vector<std::string> lines = {
         "KEYS",
         "  w a s d        walk away, left, toward you, right",
@@ -35,15 +36,17 @@ std::vector<std::string> helpCardLines(Hints hints)
         "  u  Backspace   undo the last move",
         "  r              restart the stage",
         "  h              " + hintKey,
-        "  p              pause; on the pause card Esc: title, q: quit",
+        "  p              pause; Esc on the pause card: back to the title",
         "  F1             this help on/off",
         "  Up Down Enter  on the title: start or continue",
-        "  Tab  q         on the title: the stages, quit",
-        "",
-        "GAMEPAD",
-        "  d-pad, left stick   walk; Up, Down on the title and the stages",
-        "  right stick, L, R   turn and tilt; L, R triggers farther, nearer",
+        "  Tab            on the title: the stages",
     };
+    // A page cannot be quit.
+    if (desktop) {
+        lines.push_back(kQuitKeyLine);
+    }
+    lines.insert(lines.end(), {"", "GAMEPAD", "  d-pad, left stick   walk; Up, Down on the title and the stages",
+                               "  right stick, L, R   turn and tilt; L, R triggers farther, nearer"});
     for (const PadButtonRole& role : kPadButtonRoles) {
         lines.push_back(padButtonLine(role, hints));
     }

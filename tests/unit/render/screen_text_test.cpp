@@ -103,8 +103,12 @@ TEST(ScreenText, TheHelpCardFitsTheGameWindow)
 
 TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeyAndButtonLines)
 {
-    const std::vector<std::string> offered = helpCardLines(Hints::Offered);
+    std::vector<std::string> offered = helpCardLines(Hints::Offered);
     const std::vector<std::string> desktopOnly = helpCardLines(Hints::DesktopOnly);
+    // The page's card has no quit key either.
+    const auto quit = std::find(offered.begin(), offered.end(), kQuitKeyLine);
+    ASSERT_NE(quit, offered.end());
+    offered.erase(quit);
     ASSERT_EQ(offered.size(), desktopOnly.size());
     std::vector<std::pair<std::string, std::string>> differing;
     for (size_t i = 0; i < offered.size(); ++i) {

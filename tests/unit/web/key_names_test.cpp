@@ -72,6 +72,8 @@ const std::vector<CardKeys> kCardKeys = {
     {"u  Backspace", {{"u", GameKey{false, 'u'}}, {"Backspace", GameKey{false, kKeyBackspace}}}},
     {"r", {{"r", GameKey{false, 'r'}}}},
     {"h", {{"h", GameKey{false, 'h'}}}},
+    {"p", {{"p", GameKey{false, 'p'}}}},
+    {"Tab", {{"Tab", GameKey{false, kKeyTab}}}},
     {"F1", {{"F1", GameKey{true, kSpecialKeyF1}}}},
     {"Up Down Enter",
      {{"ArrowUp", GameKey{true, kSpecialKeyUp}},
