@@ -35,12 +35,6 @@ void repaintWhereUncovered(DesktopSession& session, Display* display, Window win
     }
 }
 
-MenuState menuStateOf(const Game& game)
-{
-    // Any value but 0 mutes, as playing an effect reads it.
-    return MenuState{game.settings.soundOff != 0, game.settings.volume};
-}
-
 void onMouse(int button, int state, int x, int y, void* data)
 {
     if (button != GLUT_RIGHT_BUTTON || state != GLUT_UP) {

@@ -8,7 +8,6 @@
 #include "model/menu_words.h"
 #include "platform/gtk_session.h"
 #include "platform/gtk_stop_watch.h"
-#include "sound/sound.h"
 
 namespace {
 
@@ -96,8 +95,7 @@ void PopupMenu::show(MenuState state)
     g_signal_handlers_block_by_func(soundOffEntry_, reinterpret_cast<void*>(&PopupMenu::onEntryActivated), this);
     gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(soundOffEntry_), state.soundOff);
     g_signal_handlers_unblock_by_func(soundOffEntry_, reinterpret_cast<void*>(&PopupMenu::onEntryActivated), this);
-    const std::string volume = "音量 " + std::to_string(state.volume) + " / " + std::to_string(kMaxVolume);
-    gtk_menu_item_set_label(GTK_MENU_ITEM(volumeEntry_), volume.c_str());
+    gtk_menu_item_set_label(GTK_MENU_ITEM(volumeEntry_), volumeLine(state).c_str());
 }
 
 void PopupMenu::onEntryActivated(GtkWidget* entry, void* self)

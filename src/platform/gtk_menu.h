@@ -4,15 +4,10 @@
 #include <optional>
 
 #include "platform/menu_choice.h"
+#include "platform/menu_state.h"
 
 class GtkSession;
 typedef struct _GtkWidget GtkWidget;
-
-// What the menu shows of the game as it opens.
-struct MenuState {
-    bool soundOff;
-    int volume;
-};
 
 // The game's pop-up menu, drawn by GTK so that its Japanese labels are
 // readable, each with its English beside it (model/menu_words.h): File >

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -6,6 +7,7 @@
 #include "app/game_loop.h"
 #include "model/grid.h"
 #include "platform/menu_choice.h"
+#include "platform/menu_state.h"
 #include "web/page_calls.h"
 #include "web/page_screen_text.h"
 #include "web/web_session.h"
@@ -54,6 +56,17 @@ EMSCRIPTEN_KEEPALIVE void tumbixReleaseHeld()
 {
     session->releaseHeld();
     session->afterInput();
+}
+
+// What the sound menu shows as the menu opens: the mark on なし, and the
+// volume line.
+EMSCRIPTEN_KEEPALIVE int tumbixSoundOff() { return menuStateOf(session->game).soundOff ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE const char* tumbixVolumeLine()
+{
+    static std::string line;
+    line = volumeLine(menuStateOf(session->game));
+    return line.c_str();
 }
 
 // The file picker's file, already written at path: File/Open with it.

@@ -4,7 +4,7 @@
 // survive a reload, a bad file gets the game's message, the menu goes back
 // to the title, a game controller walks the ball, a key held while the page
 // loses the focus is let go, and junk in the stored settings is kept until a
-// setting changes.
+// setting changes, with the defaults in the sound menu.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -168,6 +168,16 @@ async function chooseMenu(page, submenu, entry) {
   await page.click(entry);
 }
 
+// The sound menu as it opens: the mark on なし, and the inactive volume line.
+async function soundMenu(page) {
+  await page.click('#canvas', { button: 'right' });
+  await page.hover('#menu > li:nth-child(2)');
+  return page.evaluate(() => ({
+    soundOffMarked: document.getElementById('menu-sound-off').classList.contains('checked'),
+    volumeLine: document.getElementById('menu-volume').textContent,
+  }));
+}
+
 describe('the page', () => {
   let server;
   let browser;
@@ -317,7 +327,10 @@ describe('the page', () => {
     await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
     await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 10)}`);
     assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), 'abc');
-    await chooseMenu(page, '#menu > li:nth-child(2)', 'li[data-menu="2"][data-value="3"]');
+    assert.deepStrictEqual(await soundMenu(page), { soundOffMarked: false, volumeLine: '音量 8 / 128' });
+    await page.click('li[data-menu="2"][data-value="3"]');
     assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), '8,1,1');
+    assert.deepStrictEqual(await soundMenu(page), { soundOffMarked: true, volumeLine: '音量 8 / 128' });
+    await page.keyboard.press('Escape');
   });
 });
