@@ -93,10 +93,11 @@ void initGame(Game& game)
 // tick after the wait's end finishes what started it.
 void onTimer(Game& game)
 {
-    // Paused, nothing moves and no timer runs down.
+    // Paused, nothing moves and no timer of play runs down.
     if (!game.paused) {
         advanceCaption(game);
     }
+    advanceSaveNotice(game);
     if (!game.paused && !waitRunning(game)) {
         repeatHeldPadKeys(game);
         playTick(game);

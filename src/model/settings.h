@@ -18,6 +18,7 @@ struct SettingsStore {
     std::filesystem::path refuge;  // the per-user SYS/sys, for a game folder that cannot be written; empty: none
     Settings stored;               // what the file holds, or was last meant to hold
     bool problemTold = false;      // a write that fails is told once a run
+    int noticeTicks = 0;           // and shown in the window while these last
 
     friend bool operator==(const SettingsStore&, const SettingsStore&) = default;
 };

@@ -98,12 +98,12 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
             add(chooser, (windowHeight - panelHeight(chooser, font)) / 2, true);
         }
     }
+    int top = kEdgeMargin;
+    const auto addAtTop = [&](const std::string& line) {
+        add({line}, top, true);
+        top += panelHeight({line}, font) + kPanelGap;
+    };
     if (stageInPlay(game.state)) {
-        int top = kEdgeMargin;
-        const auto addAtTop = [&](const std::string& line) {
-            add({line}, top, true);
-            top += panelHeight({line}, font) + kPanelGap;
-        };
         if (!play.moves.empty()) {
             addAtTop(play.moves);
         }
@@ -116,6 +116,10 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
         if (!play.hint.empty()) {
             add({play.hint}, -kEdgeMargin, true);
         }
+    }
+    // Under whatever the top shows, so that nothing hides it.
+    if (game.settingsStore.noticeTicks > 0) {
+        addAtTop(kSaveNoticeLine);
     }
     if (stageInPlay(game.state) && game.paused) {
         add({kPauseCardLine}, windowHeight / 3, true);

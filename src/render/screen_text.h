@@ -52,6 +52,8 @@ TextPanel layOutPanel(const std::vector<std::string>& lines, int top, bool backd
 inline constexpr const char* kPauseCardLine = "paused \u2014 p: go on, Esc: title, q: quit";
 
 inline constexpr const char* kTitleHintLine = "Enter: start   Tab: stages   F1: help";
+// The window's short word for a failed save; the standard error says why.
+inline constexpr const char* kSaveNoticeLine = "cannot save the settings; playing on without saving them";
 
 // The texts of a stage in play, which the layers above this one word: the
 // stage's caption, the hint's line (empty when no hint is asked for), the
@@ -65,7 +67,8 @@ struct PlayLines {
 
 // What is shown over the scene now, in drawing order: the title's hint line,
 // the move counter at the top, below it the stage caption while its ticks
-// last and the goal's line, the hint's line at the
-// bottom, the pause card while paused, the help card over all.
+// last and the goal's line, under all of them a failed save's notice while
+// it lasts, the hint's line at the bottom, the pause card while paused, the
+// help card over all.
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
                                      FontMetrics font, Hints hints = Hints::Offered);

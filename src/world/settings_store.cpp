@@ -77,7 +77,15 @@ void storeSettings(Game& game)
     store.stored = game.settings;
     if (!written && !store.problemTold) {
         store.problemTold = true;
+        store.noticeTicks = kSaveNoticeTicks;
         game.platform.warn("cannot save the settings: " + problem + "; playing on without saving them");
+    }
+}
+
+void advanceSaveNotice(Game& game)
+{
+    if (game.settingsStore.noticeTicks > 0) {
+        --game.settingsStore.noticeTicks;
     }
 }
 

@@ -8,9 +8,15 @@ struct Game;
 // so once.
 void openSettings(Game& game);
 
-// Writes the settings to the store's file. A failure is told once a run, and
-// the game goes on.
+// How long the window shows that the settings cannot be saved: six seconds.
+inline constexpr int kSaveNoticeTicks = 600;
+
+// Writes the settings to the store's file. A failure is told once a run, on
+// the standard error and in the window, and the game goes on.
 void storeSettings(Game& game);
+
+// Once per tick: counts down the failed write's time in the window.
+void advanceSaveNotice(Game& game);
 
 // storeSettings, when the settings differ from what the file holds.
 void storeChangedSettings(Game& game);

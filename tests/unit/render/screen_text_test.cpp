@@ -171,6 +171,31 @@ TEST(ScreenText, ShowsTheTitleHintTheCaptionWhileItLastsTheHintAndTheHelpCardOnT
     }
 }
 
+TEST(ScreenText, AFailedSaveShowsUnderTheCaptionWhileItsTicksLast)
+{
+    for (const GameState state : {GameState::Title, GameState::Stage, GameState::Ending}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        Scenario s;
+        s.game.state = state;
+        s.game.captionTicks = 1;
+        s.game.settingsStore.noticeTicks = 1;
+
+        const std::vector<TextPanel> shown = screenTextFor(s.game, {"1 / 2  Walk", ""}, 800, 600, kFont);
+        ASSERT_FALSE(shown.empty());
+        const TextPanel& last = shown.back();
+        EXPECT_EQ(last.lines.front().text, kSaveNoticeLine);
+        EXPECT_TRUE(last.backdrop);
+        EXPECT_LT(last.box.y, 300);
+        if (state == GameState::Stage) {
+            EXPECT_GE(last.box.y, shown.front().box.y + shown.front().box.height) << "below the caption";
+        }
+
+        s.game.settingsStore.noticeTicks = 0;
+        const std::vector<TextPanel> later = screenTextFor(s.game, {"1 / 2  Walk", ""}, 800, 600, kFont);
+        EXPECT_EQ(later.size(), shown.size() - 1);
+    }
+}
+
 TEST(ScreenText, TheCaptionSitsAtTheTopTheHintsAtTheBottomTheHelpCardInTheMiddle)
 {
     Scenario s;

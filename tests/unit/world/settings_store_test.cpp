@@ -110,6 +110,23 @@ TEST(SettingsStore, AFailedSaveIsToldOnceAndPlayGoesOn)
     EXPECT_EQ(t.game.grid.dims.dimX, 4);
 }
 
+// The player who started the game from a desktop menu sees no standard
+// error: the window says so too, for a while.
+TEST(SettingsStore, AFailedSaveIsShownInTheWindowForAWhile)
+{
+    Store t;
+    initGame(t.game);  // no SYS folder: nothing can be saved
+    onSoundMenu(t.game, 1);
+    t.s.tick();
+    ASSERT_EQ(t.s.platform.warnings.size(), 1u);
+
+    t.s.tick(kSaveNoticeTicks - 1);
+    EXPECT_GT(t.game.settingsStore.noticeTicks, 0);
+    onSoundMenu(t.game, 2);
+    t.s.tick();
+    EXPECT_EQ(t.game.settingsStore.noticeTicks, 0) << "a second failure is not shown again";
+}
+
 TEST(SettingsStore, AFolderInTheTemporarysPlaceIsKeptAndSavedPast)
 {
     Store t;
