@@ -31,12 +31,11 @@ def counters(run):
 
 
 # Reference figures measured before this round's work on the same kind of
-# machine, and the peer ball game's, which the targets are set from.
+# machine, which the targets are set from, and the first frame's target.
 WORST_GRID_TICK_BEFORE_MS = 0.30
 TYPICAL_TICK_STAGE = "44-grand-tour"
 TYPICAL_TICK_BEFORE_US = 2.9
-PEER_IDLE_CORE_PERCENT = (318, 455)
-PEER_FIRST_FRAME_MS = (745, 1132)
+FIRST_FRAME_TARGET_MS = 745
 
 
 def medians(paths):
@@ -94,10 +93,10 @@ def target_rows(runs, startup):
     if load:
         at_most("stage load among 100,000 files", 30, milliseconds(load), " ms")
     if "idle_title_core_percent" in startup:
-        at_most(f"idle title (peer {PEER_IDLE_CORE_PERCENT[0]}-{PEER_IDLE_CORE_PERCENT[1]} %)", 1,
+        at_most("idle title", 1,
                 startup["idle_title_core_percent"], " % of a core")
     if "startup_to_first_frame_ms" in startup:
-        at_most(f"first frame (peer {PEER_FIRST_FRAME_MS[0]}-{PEER_FIRST_FRAME_MS[1]} ms)", PEER_FIRST_FRAME_MS[0],
+        at_most("first frame", FIRST_FRAME_TARGET_MS,
                 startup["startup_to_first_frame_ms"], " ms")
     return rows
 
