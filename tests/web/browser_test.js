@@ -4,7 +4,8 @@
 // survive a reload, a bad file gets the game's message, the menu goes back
 // to the title, a game controller walks the ball, a key held while the page
 // loses the focus is let go, and junk in the stored settings is kept until a
-// setting changes, with the defaults in the sound menu.
+// setting changes, with the defaults in the sound menu; the canvas fits
+// small and large windows.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -332,5 +333,32 @@ describe('the page', () => {
     assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), '8,1,1');
     assert.deepStrictEqual(await soundMenu(page), { soundOffMarked: true, volumeLine: '音量 8 / 128' });
     await page.keyboard.press('Escape');
+  });
+
+  it('scales the canvas and its text to the largest 4:3 box that fits the window', async () => {
+    const windows = [
+      { width: 640, height: 480, isMobile: false },
+      { width: 375, height: 667, isMobile: true, hasTouch: true },
+      { width: 1600, height: 1000, isMobile: false },
+    ];
+    for (const size of windows) {
+      await page.setViewport(size);
+      await waitFor(page, `window.innerWidth === ${size.width}`);
+      // A resize is handled in the frame's steps ahead of its animation callbacks.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const box = await page.evaluate(() => {
+        const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+        const footer = document.getElementById('footer').getBoundingClientRect();
+        return { canvas: rect('canvas'), text: rect('screen-text'), footerBottom: footer.bottom };
+      });
+      const label = JSON.stringify({ size, box });
+      assert.deepStrictEqual(box.text, box.canvas, label);
+      assert.ok(Math.abs(box.canvas.width * 3 - box.canvas.height * 4) < 1, label);
+      assert.ok(box.canvas.left >= 0 && box.canvas.right <= size.width + 0.5, label);
+      assert.ok(box.footerBottom <= size.height + 0.5, label);
+      // The box touches the window's sides or its top and the footer's bottom.
+      assert.ok(box.canvas.width > size.width - 1 || box.footerBottom > size.height - 1, label);
+    }
+    await page.setViewport({ width: 1000, height: 800 });
   });
 });
