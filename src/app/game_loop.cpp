@@ -108,6 +108,7 @@ void onTimer(Game& game)
     // of ending the process loses it.
     if (game.settingsRead) {
         storeChangedSettings(game);
+        storeChangedRecords(game);
     }
 }
 

@@ -246,6 +246,10 @@ void onSpecialKey(Game& game, int key)
     if (key == kSpecialKeyF1) {
         game.helpShown = !game.helpShown;
         game.platform.requestRedisplay();
+    } else if (key == kSpecialKeyF11) {
+        // The platform follows the record; the tick saves it.
+        game.records.fullscreen = !game.records.fullscreen;
+        game.platform.requestRedisplay();
     } else if (game.state == GameState::Title) {
         titleSpecialKey(game, key);
     } else if (stageInPlay(game.state) && !game.paused) {

@@ -70,9 +70,16 @@ void initSceneGl()
     glLightfv(GL_LIGHT0, GL_SPECULAR, kWhiteLight);
 }
 
-void onReshape(int width, int height)
+void onReshape(int width, int height, bool fourByThree)
 {
-    glViewport(0, 0, width, height);
+    if (fourByThree) {
+        const ScreenArea area = fourByThreeArea(width, height);
+        glViewport(area.x, area.y, area.width, area.height);
+        width = area.width;
+        height = area.height;
+    } else {
+        glViewport(0, 0, width, height);
+    }
     if (const auto aspect = perspectiveAspect(width, height)) {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

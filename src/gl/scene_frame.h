@@ -23,9 +23,10 @@ struct SceneRenderer {
 // the white light's colours. Lighting itself is switched on every frame.
 void initSceneGl();
 
-// The viewport and the perspective for a new window size; the matrix mode
-// is left at the projection.
-void onReshape(int width, int height);
+// The viewport and the perspective for a new window size, the picture kept
+// at 4:3 in the middle when asked (fullscreen); the matrix mode is left at
+// the projection.
+void onReshape(int width, int height, bool fourByThree = false);
 
 // Draws one frame and hands it to swapBuffers.
 void onDisplay(Game& game, SceneRenderer& renderer, void (*swapBuffers)());

@@ -20,6 +20,7 @@
 #include "model/goal_marker.h"
 #include "model/grid.h"
 #include "model/hint.h"
+#include "model/mouse_drag.h"
 #include "model/move_tally.h"
 #include "model/records.h"
 #include "model/stage_chooser.h"
@@ -75,6 +76,7 @@ struct GameRecord {
     bool paused = false;     // p in play: the tick stands still under the pause card
     bool quitAsked = false;  // q on the title or the pause card: the platform ends the game as a stop signal does
     PadState pad;
+    MouseDrag mouseDrag;
     Hint hint;  // the h key's answer, drawn by the platform
     MoveTally tally;
     std::optional<int> stagePar;  // the stage's shortest solution, when it ships with one

@@ -6,6 +6,7 @@ inline constexpr int kSpecialKeyUp = 101;
 inline constexpr int kSpecialKeyRight = 102;
 inline constexpr int kSpecialKeyDown = 103;
 inline constexpr int kSpecialKeyF1 = 1;
+inline constexpr int kSpecialKeyF11 = 11;  // fullscreen on and off
 inline constexpr unsigned char kKeyEnter = 13;
 inline constexpr unsigned char kKeyBackspace = 8;
 inline constexpr unsigned char kKeyTab = 9;      // the stage chooser on the title

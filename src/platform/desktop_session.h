@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 class PopupMenu;
 class HintWorker;
 class SdlGamepads;
@@ -15,4 +17,6 @@ struct DesktopSession {
     SdlGamepads& gamepads;
     HintWorker& hints;
     ScriptedRun* script = nullptr;  // set while a script plays the game
+    bool fullscreen = false;        // what the window was last told
+    std::array<int, 2> dragFrom{};  // where the mouse was at the last press or motion
 };

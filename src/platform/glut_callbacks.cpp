@@ -5,6 +5,7 @@
 
 #include "app/game_loop.h"
 #include "app/input.h"
+#include "app/mouse_camera.h"
 #include "model/game.h"
 #include "platform/desktop_session.h"
 #include "platform/gtk_menu.h"
@@ -35,12 +36,27 @@ void repaintWhereUncovered(DesktopSession& session, Display* display, Window win
     }
 }
 
+// freeglut gives a wheel's notches as presses of these two buttons.
+constexpr int kWheelAway = 3;
+constexpr int kWheelToward = 4;
+
+// The left button drags the camera; the wheel zooms it; the right button
+// opens the menu once it comes up.
 void onMouse(int button, int state, int x, int y, void* data)
 {
+    DesktopSession& session = sessionOf(data);
+    if (button == GLUT_LEFT_BUTTON) {
+        onMouseDragEnd(session.game);
+        session.dragFrom = {x, y};
+        return;
+    }
+    if ((button == kWheelAway || button == kWheelToward) && state == GLUT_DOWN) {
+        onMouseWheel(session.game, button == kWheelAway ? 1 : -1);
+        return;
+    }
     if (button != GLUT_RIGHT_BUTTON || state != GLUT_UP) {
         return;
     }
-    DesktopSession& session = sessionOf(data);
     // GLUT draws straight into its X window, so the current drawable is it.
     Display* display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
@@ -53,7 +69,30 @@ void onMouse(int button, int state, int x, int y, void* data)
     }
 }
 
-void onReshapeCallback(int width, int height, void*) { onReshape(width, height); }
+// Only a held button reports motion; the right one has no drag.
+void onMotion(int x, int y, void* data)
+{
+    DesktopSession& session = sessionOf(data);
+    onMouseDrag(session.game, x - session.dragFrom[0], y - session.dragFrom[1]);
+    session.dragFrom = {x, y};
+}
+
+void onReshapeCallback(int width, int height, void* data) { onReshape(width, height, sessionOf(data).fullscreen); }
+
+// The window follows the game's fullscreen record.
+void followFullscreen(DesktopSession& session)
+{
+    const bool wanted = session.game.records.fullscreen;
+    if (wanted == session.fullscreen) {
+        return;
+    }
+    session.fullscreen = wanted;
+    if (wanted) {
+        glutFullScreen();
+    } else {
+        glutLeaveFullScreen();
+    }
+}
 
 // A scripted run's frame state moves on with its ticks, so its frames only
 // draw.
@@ -69,7 +108,11 @@ void onDisplayCallback(void* data)
 
 void onKeyDownCallback(unsigned char key, int, int, void* data) { onKeyDown(gameOf(data), key); }
 void onKeyUpCallback(unsigned char key, int, int, void* data) { onKeyUp(gameOf(data), key); }
-void onSpecialKeyCallback(int key, int, int, void* data) { onSpecialKey(gameOf(data), key); }
+void onSpecialKeyCallback(int key, int, int, void* data)
+{
+    onSpecialKey(gameOf(data), key);
+    followFullscreen(sessionOf(data));
+}
 // A stop signal, or q on the title or the pause card, ends the game once the
 // tick it arrived in is done.
 void onTimerCallback(int, void* data)
@@ -95,7 +138,11 @@ void onPoll(int, void* data)
     glutTimerFuncUcall(kPollMs, onPoll, 0, data);
 }
 
-void attachPopupMenu(DesktopSession& session) { glutMouseFuncUcall(onMouse, &session); }
+void attachMouse(DesktopSession& session)
+{
+    glutMouseFuncUcall(onMouse, &session);
+    glutMotionFuncUcall(onMotion, &session);
+}
 
 }  // namespace
 
@@ -103,11 +150,12 @@ void registerGameCallbacks(DesktopSession& session)
 {
     glutReshapeFuncUcall(onReshapeCallback, &session);
     glutDisplayFuncUcall(onDisplayCallback, &session);
+    followFullscreen(session);
     armTick(session);
     if (session.script != nullptr) {
         return;
     }
-    attachPopupMenu(session);
+    attachMouse(session);
     glutKeyboardFuncUcall(onKeyDownCallback, &session);
     glutKeyboardUpFuncUcall(onKeyUpCallback, &session);
     glutSpecialFuncUcall(onSpecialKeyCallback, &session);

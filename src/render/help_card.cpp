@@ -41,9 +41,10 @@ std::vector<std::string> helpCardLines(Hints hints)
         "  Up Down Enter  on the title: start or continue",
         "  Tab            on the title: the stages",
     };
-    // A page cannot be quit.
+    // A page cannot be quit, nor be steered by the mouse, and F11 is its
+    // browser's own.
     if (desktop) {
-        lines.push_back(kQuitKeyLine);
+        lines.insert(lines.end(), kDesktopKeyLines.begin(), kDesktopKeyLines.end());
     }
     lines.insert(lines.end(), {"", "GAMEPAD", "  d-pad, left stick   walk; Up, Down on the title and the stages",
                                "  right stick, L, R   turn and tilt; L, R triggers farther, nearer"});

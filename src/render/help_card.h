@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,12 @@
 // desktop game's.
 enum class Hints { Offered, DesktopOnly };
 
-// The desktop game's quit key, which the page's card leaves out.
-inline constexpr const char* kQuitKeyLine = "  q              on the title or the pause card: quit";
+// The desktop game's keys that the page's card leaves out.
+inline constexpr std::array<const char*, 3> kDesktopKeyLines = {
+    "  q              on the title or the pause card: quit",
+    "  F11            fullscreen on/off",
+    "  mouse          left drag: turn and tilt, wheel: nearer, farther",
+};
 
 // Every key, the gamepad's buttons from their one table, the menu's entries
 // in the menu's own English words, and what each colour of block does.

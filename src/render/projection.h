@@ -11,3 +11,15 @@ inline constexpr double kFarPlane = 100.0;
 // minimised window), when the projection in force is kept until the next
 // real size.
 std::optional<double> perspectiveAspect(int width, int height);
+
+// The part of a screen the picture takes in fullscreen: the largest 4:3
+// area, centred, with black bars beside or above and below it.
+struct ScreenArea {
+    int x;
+    int y;
+    int width;
+    int height;
+
+    friend bool operator==(const ScreenArea&, const ScreenArea&) = default;
+};
+ScreenArea fourByThreeArea(int width, int height);

@@ -293,6 +293,34 @@ class WindowTest(DisplayTest):
             self.focus_and_key(game, window, "Tab")
             game.wait_for_words("the stage solved in the chooser", ("best1solved",))
 
+    def test_f11_fills_the_screen_at_four_by_three_and_is_remembered(self):
+        screen = (1280, 1024)
+        with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.focus_and_key(game, window, "F11")
+            wait_for("the window to fill the screen", lambda: game.game_window()[5:] == screen)
+            game.wait_for_file("SYS/records", b"tumbix records 1\nfullscreen 1\n")
+
+            # 1280x1024 is taller than 4:3: a bar of 32 rows above and below the picture.
+            def between_bars():
+                picture = self.desktop.screenshot(0, 0, *screen)
+                bars_black = all(count_white(picture.crop(bar)) == 0 and count_tinted(picture.crop(bar), GREEN, RED) == 0
+                                 for bar in ((0, 0, 1280, 32), (0, 992, 1280, 1024)))
+                return picture if bars_black and title_drawn(picture.crop((0, 32, 1280, 992))) else None
+            save(wait_for("the picture between black bars", between_bars), "fullscreen")
+            self.assertEqual(game.close(game.game_window()), 0)
+
+            game.restart()
+
+            def fills_the_screen():
+                shown = game.game_window()
+                return shown if shown[5:] == screen else None
+            window = wait_for("the game to start fullscreen as it was left", fills_the_screen)
+            self.focus_and_key(game, window, "F11")
+            wait_for("the window back at its size", lambda: game.game_window()[5:] == (WINDOW_WIDTH, WINDOW_HEIGHT))
+            game.wait_for_file("SYS/records", b"tumbix records 1\nfullscreen 0\n")
+
     def test_walking_moves_the_ball_and_the_menu_restarts_the_stage(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
             window = game.game_window()

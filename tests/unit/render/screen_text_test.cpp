@@ -105,10 +105,12 @@ TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeyAndButtonLines)
 {
     std::vector<std::string> offered = helpCardLines(Hints::Offered);
     const std::vector<std::string> desktopOnly = helpCardLines(Hints::DesktopOnly);
-    // The page's card has no quit key either.
-    const auto quit = std::find(offered.begin(), offered.end(), kQuitKeyLine);
-    ASSERT_NE(quit, offered.end());
-    offered.erase(quit);
+    // Nor has the page's card the desktop's own keys.
+    for (const char* line : kDesktopKeyLines) {
+        const auto desktopKey = std::find(offered.begin(), offered.end(), line);
+        ASSERT_NE(desktopKey, offered.end()) << line;
+        offered.erase(desktopKey);
+    }
     ASSERT_EQ(offered.size(), desktopOnly.size());
     std::vector<std::pair<std::string, std::string>> differing;
     for (size_t i = 0; i < offered.size(); ++i) {
