@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "app/game_loop.h"
 #include "support/scenario.h"
 
 namespace {
@@ -220,6 +221,41 @@ TEST(VirtualPad, APadPluggedInLaterWorksAndOnePulledOutLetsGo)
     again.button(SDL_CONTROLLER_BUTTON_A, true);
     p.tick();
     EXPECT_EQ(p.game.jumpMode, 1);
+}
+
+// From the title: A starts the stage as Enter does, B takes a walk back.
+TEST(VirtualPad, AStartsOnTheTitleAndBUndoesInPlay)
+{
+    Scenario s;
+    s.folder.write("SYS/tit", kFloor);
+    s.folder.write("STAGE/1.dat", kFloor);
+    initGame(s.game);
+    SdlGamepads pads;
+    VirtualPad pad;
+    ASSERT_TRUE(pad.attached()) << SDL_GetError();
+    const auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            pads.poll(s.game);
+            s.tick();
+        }
+    };
+    tick(1);
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.button(button, true);
+        tick(3);
+        pad.button(button, false);
+        tick(kSettleTicks);
+    };
+
+    press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_EQ(s.game.state, GameState::Stage);
+    EXPECT_EQ(s.game.jumpMode, 0) << "the same press does not also switch jump mode";
+    const Vec3f start = s.game.ball.position;
+    press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_NE(s.game.ball.position, start);
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(s.game.ball.position.x, start.x);
+    EXPECT_EQ(s.game.ball.position.y, start.y);
 }
 
 TEST(VirtualPad, APadPluggedInBeforeTheGameStartsWorks)
