@@ -3,9 +3,10 @@
 // caption, the recorded solution of stage 1 reaches stage 2, the settings
 // survive a reload, a bad file gets the game's message, the menu goes back
 // to the title, a game controller walks the ball, a key held while the page
-// loses the focus is let go, and junk in the stored settings is kept until a
-// setting changes, with the defaults in the sound menu; the canvas fits
-// small and large windows.
+// loses the keys (a blur, a hidden tab, a cancelled pointer, the menu) is
+// let go, junk in the stored settings is kept until a setting changes, with
+// the defaults in the sound menu, and the canvas fits small and large
+// windows.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -297,25 +298,49 @@ describe('the page', () => {
     assert.deepStrictEqual(page.tumbixErrors, []);
   });
 
-  it('lets go of a held key when the page loses the keys, and ignores their late release', async () => {
+  it('lets go of a held key whenever the page loses the keys, and ignores their late release', async () => {
     await page.reload();
     await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
     await page.keyboard.press('Enter');
     await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
-    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 30)}`);
-    const start = await page.evaluate(() => Module._tumbixBallCell());
-    // The window loses the focus as soon as the first step has gone on a
-    // cell: w is let go elsewhere, so its release never comes.
-    await page.evaluate((start) => {
-      const watch = () => (Module._tumbixBallCell() !== start ? window.dispatchEvent(new Event('blur')) : requestAnimationFrame(watch));
-      watch();
-    }, start);
-    await page.keyboard.down('w');
-    // Held on, the walk would go several cells further in this time.
-    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 100)}`);
-    const walked = start + firstStageWidth();
-    assert.strictEqual(await page.evaluate(() => Module._tumbixBallCell()), walked);
-    await page.keyboard.up('w');
+    for (const loss of ['blur', 'hidden', 'pointercancel', 'menu']) {
+      await page.keyboard.press('r');
+      await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 30)}`);
+      const start = await page.evaluate(() => Module._tumbixBallCell());
+      // The page loses the keys as soon as the first step has gone on a
+      // cell: w is let go where the page cannot see it.
+      await page.evaluate((start, loss) => {
+        const canvas = document.getElementById('canvas');
+        const losses = {
+          blur: () => window.dispatchEvent(new Event('blur')),
+          hidden: () => {
+            Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+            document.dispatchEvent(new Event('visibilitychange'));
+            delete document.hidden;
+          },
+          pointercancel: () => canvas.dispatchEvent(new Event('pointercancel')),
+          menu: () => canvas.dispatchEvent(new MouseEvent('contextmenu', { clientX: 10, clientY: 10, bubbles: true })),
+        };
+        window.keysLost = false;
+        const watch = () => {
+          if (Module._tumbixBallCell() === start) {
+            requestAnimationFrame(watch);
+          } else {
+            losses[loss]();
+            window.keysLost = true;
+          }
+        };
+        watch();
+      }, start, loss);
+      await page.keyboard.down('w');
+      await waitFor(page, 'window.keysLost');
+      await page.keyboard.up('w');
+      await page.keyboard.press('Escape');
+      // Held on, the walk would go several cells further in this time.
+      await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 100)}`);
+      assert.strictEqual(await page.evaluate(() => Module._tumbixBallCell()), start + firstStageWidth(), loss);
+    }
+    const walked = await page.evaluate(() => Module._tumbixBallCell());
     await page.keyboard.down('w');
     await waitFor(page, `Module._tumbixBallCell() !== ${walked}`);
     await page.keyboard.up('w');
