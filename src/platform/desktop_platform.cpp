@@ -41,7 +41,9 @@ std::optional<std::string> DesktopPlatform::chooseStageFile()
     if (scripted_) {
         return std::nullopt;
     }
-    return chooseStageFileDialog(gtk_, folder_);
+    const ScreenRect gameWindow{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
+                                glutGet(GLUT_WINDOW_HEIGHT)};
+    return chooseStageFileDialog(gtk_, folder_, gameWindow);
 }
 
 // The real clock runs on its own; the ticks go on and the window answers.

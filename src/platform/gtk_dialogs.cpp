@@ -58,6 +58,31 @@ private:
     GtkWidget* dialog_;
 };
 
+// The file chooser's own first size runs past a small screen's edges.
+constexpr int kChooserWidth = 800;
+constexpr int kChooserHeight = 600;
+
+// Sizes and moves the dialog as placeDialog says, within the work area of
+// the monitor under the game window's centre.
+void fitOnScreen(GtkWidget* dialog, const ScreenRect& gameWindow)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr) {
+        return;
+    }
+    GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, gameWindow.x + gameWindow.width / 2,
+                                                           gameWindow.y + gameWindow.height / 2);
+    if (monitor == nullptr) {
+        return;
+    }
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    const ScreenRect placed =
+        placeDialog(kChooserWidth, kChooserHeight, gameWindow, {area.x, area.y, area.width, area.height});
+    gtk_window_set_default_size(GTK_WINDOW(dialog), placed.width, placed.height);
+    gtk_window_move(GTK_WINDOW(dialog), placed.x, placed.y);
+}
+
 }  // namespace
 
 void showMessageDialog(GtkSession& gtk, const std::string& caption, const std::string& text)
@@ -73,7 +98,8 @@ void showMessageDialog(GtkSession& gtk, const std::string& caption, const std::s
     ModalDialog(gtk, dialog).run();
 }
 
-std::optional<std::string> chooseStageFileDialog(GtkSession& gtk, const std::filesystem::path& folder)
+std::optional<std::string> chooseStageFileDialog(GtkSession& gtk, const std::filesystem::path& folder,
+                                                 const ScreenRect& gameWindow)
 {
     if (!gtk.ready()) {
         return std::nullopt;
@@ -81,6 +107,7 @@ std::optional<std::string> chooseStageFileDialog(GtkSession& gtk, const std::fil
     GtkWidget* dialog = gtk_file_chooser_dialog_new(kChooserTitle, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN,
                                                     "キャンセル(_C)", GTK_RESPONSE_CANCEL, "開く(_O)",
                                                     GTK_RESPONSE_ACCEPT, nullptr);
+    fitOnScreen(dialog, gameWindow);
     ModalDialog shown(gtk, dialog);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_filter(chooser, addFilter(chooser, "DAT(*.dat)", "*.dat"));

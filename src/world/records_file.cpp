@@ -33,7 +33,8 @@ bool readLine(std::string_view line, Records& records)
 
 std::string formatRecords(const Records& records)
 {
-    std::string text = std::string(kFirstLine) + "\n" + std::string(kFullscreen) + (records.fullscreen ? "1" : "0") + "\n";
+    std::string text = std::string(kFirstLine) + "\n";
+    text += std::string(kFullscreen) + (records.fullscreen ? "1" : "0") + "\n";
     for (const auto& [stage, moves] : records.bests) {
         // A path with a line break in it could not be read back.
         if (stage.find('\n') != std::string::npos) {
