@@ -321,6 +321,17 @@ class WindowTest(DisplayTest):
             wait_for("the window back at its size", lambda: game.game_window()[5:] == (WINDOW_WIDTH, WINDOW_HEIGHT))
             game.wait_for_file("SYS/records", b"tumbix records 1\nfullscreen 0\n")
 
+    def test_q_on_the_pause_card_quits_and_saves(self):
+        with self.start({"SYS/tit": TITLE, "SYS/sys": bytes([20, 1, 3]), "STAGE/01.dat": STAGE}) as game:
+            window = game.game_window()
+            game.wait_for_frame("the title screen", title_drawn)
+            self.enter_stage(game, window)
+            self.focus_and_key(game, window, "p")
+            game.wait_for_words("the pause card", ("paused", "q:quit"))
+            self.desktop.xdotool("key", "q")
+            self.assertEqual(game.process.wait(timeout=20), 0)
+            self.assertEqual(game.read("SYS/sys"), bytes([20, 1, 1]))
+
     def test_walking_moves_the_ball_and_the_menu_restarts_the_stage(self):
         with self.start({"SYS/tit": TITLE, "STAGE/01.dat": STAGE}) as game:
             window = game.game_window()
