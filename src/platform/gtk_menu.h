@@ -7,7 +7,7 @@
 #include "platform/menu_state.h"
 
 class GtkSession;
-typedef struct _GtkWidget GtkWidget;
+using GtkWidget = struct _GtkWidget;
 
 // The game's pop-up menu, drawn by GTK so that its Japanese labels are
 // readable, each with its English beside it (model/menu_words.h): File >

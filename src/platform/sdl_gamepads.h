@@ -4,7 +4,7 @@
 
 struct Game;
 struct _SDL_GameController;
-typedef struct _SDL_GameController SDL_GameController;
+using SDL_GameController = struct _SDL_GameController;
 
 // Every game controller SDL knows, opened as it is plugged in and closed as
 // it is pulled out, handed to the game as pad buttons and axes. Starts SDL's
