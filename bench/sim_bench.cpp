@@ -35,8 +35,7 @@ void benchSimCommand(benchmark::State& state, const std::filesystem::path& stage
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
     }
-    state.counters["ticks_per_second"] =
-        benchmark::Counter(static_cast<double>(kSimTicks) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["ticks_per_second"] = benchmark::Counter(
+        static_cast<double>(kSimTicks) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["ticks"] = static_cast<double>(kSimTicks);
 }

@@ -53,8 +53,8 @@ size_t stageFileLength(std::span<const uint8_t> input)
         return input.size();
     }
     const int64_t cells = cellCount({input[0], input[1], input[2]});
-    return static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(input.size()),
-                                                 static_cast<int64_t>(kHeaderBytes) + cells));
+    return static_cast<size_t>(
+        std::min<int64_t>(static_cast<int64_t>(input.size()), static_cast<int64_t>(kHeaderBytes) + cells));
 }
 
 std::vector<SimEvent> eventsFromBytes(std::span<const uint8_t> bytes)
@@ -78,13 +78,12 @@ void playOrAbort(Game& game, HeadlessPlatform& platform, const std::vector<SimEv
     const int64_t lastEvent = events.empty() ? 0 : events.back().tick;
     const int64_t ticks =
         std::min(std::clamp(kFuzzCellTicks / tickCost, kFewestFuzzTicks, kFuzzTicks), lastEvent + kFuzzSettleTicks);
-    const CaseOutcome outcome =
-        playChecked(game, platform, events, ticks,
-                    {.tailKept = kTailBand,
-                     .checkInterval = kFuzzCheckInterval,
-                     .tallying = MotionTallying::Skipped,
-                     .endWhenSettled = true,
-                     .mostStageBuilds = kFuzzStageBuilds});
+    const CaseOutcome outcome = playChecked(game, platform, events, ticks,
+                                            {.tailKept = kTailBand,
+                                             .checkInterval = kFuzzCheckInterval,
+                                             .tallying = MotionTallying::Skipped,
+                                             .endWhenSettled = true,
+                                             .mostStageBuilds = kFuzzStageBuilds});
     if (outcome.violation) {
         std::fprintf(stderr, "broken invariant: %s\n", outcome.violation->c_str());
         std::abort();

@@ -48,9 +48,8 @@ void benchSurvey(benchmark::State& state, const std::string& bytes, unsigned thr
         benchmark::DoNotOptimize(survey.reachable);
     }
     state.counters["states"] = static_cast<double>(survey.reachable);
-    state.counters["states_per_s"] = benchmark::Counter(static_cast<double>(survey.reachable) *
-                                                            static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate);
+    state.counters["states_per_s"] = benchmark::Counter(
+        static_cast<double>(survey.reachable) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["bytes_per_state"] =
         static_cast<double>(survey.tableBytes) / static_cast<double>(std::max<size_t>(1, survey.reachable));
 }

@@ -7,17 +7,16 @@
 
 struct Game;
 
-
 // The moveDir each walk key asks for, by viewQuadrant. The keys are
 // screen-relative: w away from the viewer, s toward them, a to the left and
 // d to the right.
 inline constexpr std::array<unsigned char, 4> kWalkKeys = {'w', 's', 'a', 'd'};
 inline constexpr std::array<std::array<int, 4>, 4> walkKeyTable = {{
     // kViewPlusY  kViewMinusY  kViewPlusX   kViewMinusX
-    {kMovePlusY,  kMoveMinusY, kMovePlusX,  kMoveMinusX},  // w
-    {kMoveMinusY, kMovePlusY,  kMoveMinusX, kMovePlusX},   // s
-    {kMovePlusX,  kMoveMinusX, kMoveMinusY, kMovePlusY},   // a
-    {kMoveMinusX, kMovePlusX,  kMovePlusY,  kMoveMinusY},  // d
+    {kMovePlusY, kMoveMinusY, kMovePlusX, kMoveMinusX},  // w
+    {kMoveMinusY, kMovePlusY, kMoveMinusX, kMovePlusX},  // s
+    {kMovePlusX, kMoveMinusX, kMoveMinusY, kMovePlusY},  // a
+    {kMoveMinusX, kMovePlusX, kMovePlusY, kMoveMinusY},  // d
 }};
 
 void onKeyDown(Game& game, unsigned char key);

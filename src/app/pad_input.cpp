@@ -80,10 +80,7 @@ int stickDirection(const PadState& pad)
     return across ? (side < 0 ? Left : Right) : (side < 0 ? Up : Down);
 }
 
-HeldCameraKey& cameraHold(Game& game, PadCameraSource source)
-{
-    return game.pad.camera[static_cast<size_t>(source)];
-}
+HeldCameraKey& cameraHold(Game& game, PadCameraSource source) { return game.pad.camera[static_cast<size_t>(source)]; }
 
 // Starts or stops a held camera input; its first step comes at once.
 void holdCamera(Game& game, PadCameraSource source, PadKey key)

@@ -9,8 +9,7 @@ namespace {
 
 bool noRequests(const Game& game)
 {
-    return game.goalTimer == 0 && game.moveDir == 0 && game.moving == 0 && game.keyReleased == 0 &&
-           game.jumpState == 0;
+    return game.goalTimer == 0 && game.moveDir == 0 && game.moving == 0 && game.keyReleased == 0 && game.jumpState == 0;
 }
 
 }  // namespace
@@ -50,7 +49,8 @@ void PlayHistory::beginMove(const Game& game)
         clear();
     }
     if (before_.empty()) {
-        built_.assign(game.grid.cells.begin(), game.grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(game.grid.dims)));
+        built_.assign(game.grid.cells.begin(),
+                      game.grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(game.grid.dims)));
         dims_ = game.grid.dims;
     }
     before_.push_back(PlaySnapshot::take(game, built_));

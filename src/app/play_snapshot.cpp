@@ -28,10 +28,9 @@ void appendCell(std::string& key, int32_t index, const Cell& cell)
 bool sameInPlay(const Cell& a, const Cell& b)
 {
     return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.centre.z == b.centre.z &&
-           a.occupied == b.occupied && a.hitsLeft == b.hitsLeft && a.falls == b.falls &&
-           a.pushable == b.pushable && a.elevator == b.elevator && a.liftMark == b.liftMark &&
-           a.ghost == b.ghost && a.slideDir == b.slideDir && a.fallState == b.fallState &&
-           a.liftDir == b.liftDir;
+           a.occupied == b.occupied && a.hitsLeft == b.hitsLeft && a.falls == b.falls && a.pushable == b.pushable &&
+           a.elevator == b.elevator && a.liftMark == b.liftMark && a.ghost == b.ghost && a.slideDir == b.slideDir &&
+           a.fallState == b.fallState && a.liftDir == b.liftDir;
 }
 
 PlaySnapshot PlaySnapshot::take(const Game& game, const std::vector<Cell>& built)

@@ -12,8 +12,8 @@
 class Column {
 public:
     Column(Grid& grid, int32_t ix, int32_t iy)
-        : grid_(grid), first_(cellIndex(grid.dims, ix, iy, 0)), layerStride_(grid.dims.dimX * grid.dims.dimY),
-          ix_(ix), iy_(iy)
+        : grid_(grid), first_(cellIndex(grid.dims, ix, iy, 0)), layerStride_(grid.dims.dimX * grid.dims.dimY), ix_(ix),
+          iy_(iy)
     {
     }
 

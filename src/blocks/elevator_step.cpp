@@ -11,10 +11,7 @@
 
 namespace {
 
-bool isFixedBlock(const Cell& cell)
-{
-    return cell.occupied == 1 && cell.falls == 0;
-}
+bool isFixedBlock(const Cell& cell) { return cell.occupied == 1 && cell.falls == 0; }
 
 // The record of the ball's cell when the ball stands on this elevator and
 // its cell lies in the elevator's column; nullptr when it does not ride.
@@ -60,7 +57,10 @@ private:
     // The first occupied layer from two above on upward, or -1 when there is
     // none. Above layer 2 there is no search: the stop is taken two layers
     // up, which leaves such an elevator at its top.
-    int32_t upperStop() const { return iz_ < 2 ? iz_ - 2 : occupiedLayerAbove(game_.grid, lift_.ix, lift_.iy, iz_ - 2); }
+    int32_t upperStop() const
+    {
+        return iz_ < 2 ? iz_ - 2 : occupiedLayerAbove(game_.grid, lift_.ix, lift_.iy, iz_ - 2);
+    }
     int32_t upperStopLayer() const
     {
         if (!upper_) {

@@ -20,11 +20,16 @@ struct SlideDirection {
 std::optional<SlideDirection> directionOf(int32_t slideDir)
 {
     switch (slideDir) {
-    case kSlidePlusX: return SlideDirection{1, 0};
-    case kSlideMinusX: return SlideDirection{-1, 0};
-    case kSlidePlusY: return SlideDirection{0, 1};
-    case kSlideMinusY: return SlideDirection{0, -1};
-    default: return std::nullopt;
+    case kSlidePlusX:
+        return SlideDirection{1, 0};
+    case kSlideMinusX:
+        return SlideDirection{-1, 0};
+    case kSlidePlusY:
+        return SlideDirection{0, 1};
+    case kSlideMinusY:
+        return SlideDirection{0, -1};
+    default:
+        return std::nullopt;
     }
 }
 

@@ -3,15 +3,9 @@
 #include "model/cell.h"
 
 // A loose block on its way down.
-inline bool isFalling(const Cell& cell)
-{
-    return cell.occupied != 0 && cell.falls != 0 && cell.fallState > 0;
-}
+inline bool isFalling(const Cell& cell) { return cell.occupied != 0 && cell.falls != 0 && cell.fallState > 0; }
 
 // Whether a block resting on top of this cell stays put. A block that is
 // itself falling holds nothing up, so a stack whose bottom falls away falls
 // on as a whole.
-inline bool holdsUp(const Cell& below)
-{
-    return below.occupied != 0 && !isFalling(below);
-}
+inline bool holdsUp(const Cell& below) { return below.occupied != 0 && !isFalling(below); }

@@ -69,7 +69,8 @@ int openTemporary(const fs::path& file, std::string& temporary)
     const bool inTheWay = ::lstat(temporary.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
     if (!inTheWay) {
         // No link is followed and no pipe waited on, should one appear meanwhile.
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
             return fd;
         }

@@ -45,7 +45,7 @@ struct GameRecord {
     bool settingsRead = false;  // settings are written only after start-up has read them
     SettingsStore settingsStore;
     Records records;
-    Records storedRecords;         // what the records file holds, or was last meant to hold
+    Records storedRecords;  // what the records file holds, or was last meant to hold
     bool recordsProblemTold = false;
     // A second stage folder, searched after root's STAGE/: the player's own
     // stages beside an installed game. Empty: none.
@@ -72,7 +72,7 @@ struct GameRecord {
     int pushBlocked = 0;
     int goalTimer = 0;
     int titleSelection = 0;
-    StageChooser chooser;  // opened on the title with Tab
+    StageChooser chooser;    // opened on the title with Tab
     bool paused = false;     // p in play: the tick stands still under the pause card
     bool quitAsked = false;  // q on the title or the pause card: the platform ends the game as a stop signal does
     PadState pad;
@@ -86,11 +86,11 @@ struct GameRecord {
     int endingCounter = 0;
     bool endingDrawn = false;  // a frame has shown the ending since it was entered
     bool openedFileMode = false;
-    std::string openedFile;  // the path the dialog gave for the opened stage
+    std::string openedFile;             // the path the dialog gave for the opened stage
     std::optional<uint32_t> waitEndMs;  // the clock reading at which a running wait ends
     std::vector<std::string> stageList;
     StageListing stageListing;  // the last search of STAGE, reused while its folders stand
-    int stageLoads = 0;  // counts every stage, title and ending built, so a change shows a fresh start
+    int stageLoads = 0;         // counts every stage, title and ending built, so a change shows a fresh start
 
     // The moves of this stage that undo can take back, kept by the app layer
     // from initGame on; none in the games a search plays on.

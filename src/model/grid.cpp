@@ -211,8 +211,7 @@ void clearStageRegion(Grid& grid, int64_t from)
         const int64_t iy = rowLength > 0 ? std::min(kStageRegion - 1, inLayer / rowLength) : kStageRegion - 1;
         const int64_t ix = inLayer - iy * rowLength;
         if (ix < kStageRegion) {
-            writeResetValues(grid, index, static_cast<int32_t>(ix), static_cast<int32_t>(iy),
-                             static_cast<int32_t>(iz));
+            writeResetValues(grid, index, static_cast<int32_t>(ix), static_cast<int32_t>(iy), static_cast<int32_t>(iz));
         }
     }
     grid.clearedTail = {grid.dims, std::max(from, cellCount(grid.dims))};

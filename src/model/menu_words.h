@@ -20,8 +20,8 @@ inline constexpr MenuWords kOffWords{"なし", "Off"};
 inline constexpr MenuWords kRestartWords{"リスタート", "Restart"};
 inline constexpr MenuWords kTitleWords{"タイトル", "Title"};
 
-inline constexpr std::array<MenuWords, 8> kAllMenuWords = {
-    kFileWords, kOpenWords, kSoundWords, kLouderWords, kSofterWords, kOffWords, kRestartWords, kTitleWords};
+inline constexpr std::array<MenuWords, 8> kAllMenuWords = {kFileWords,   kOpenWords, kSoundWords,   kLouderWords,
+                                                           kSofterWords, kOffWords,  kRestartWords, kTitleWords};
 
 // An entry's label: "ファイル  File".
 inline std::string menuLabel(MenuWords words) { return std::string(words.japanese) + "  " + words.english; }

@@ -26,6 +26,6 @@ inline constexpr std::array<std::string_view, kSoundEffectCount> kSoundEffectNam
 
 // File of each effect under the game folder, by index.
 inline constexpr std::array<std::string_view, kSoundEffectCount> kSoundEffectFiles = {
-    "SE/goal", "SE/red1", "SE/red2", "SE/elevator", "SE/fall",
+    "SE/goal",  "SE/red1", "SE/red2",        "SE/elevator",  "SE/fall",
     "SE/green", "SE/jump", "SE/mode_normal", "SE/mode_jump", "SE/stop",
 };

@@ -7,8 +7,8 @@
 
 Vec3f normalise(Vec3f v)
 {
-    const float squaredLength = static_cast<float>(
-        static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z);
+    const float squaredLength = static_cast<float>(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
+                                                   static_cast<double>(v.z) * v.z);
     const float length = std::sqrt(squaredLength);
     if (length == 0.0f) {
         return 0.0f * v;
@@ -26,8 +26,8 @@ Rotation rotationAbout(Vec3f axis, float angle)
 Vec3f rotate(Vec3f v, const Rotation& rotation)
 {
     const Vec3f axis = rotation.axis;
-    const float d = static_cast<float>(
-        static_cast<double>(axis.x) * v.x + static_cast<double>(axis.y) * v.y + static_cast<double>(axis.z) * v.z);
+    const float d = static_cast<float>(static_cast<double>(axis.x) * v.x + static_cast<double>(axis.y) * v.y +
+                                       static_cast<double>(axis.z) * v.z);
     const auto crossComponent = [](float a1, float b2, float a2, float b1) {
         return static_cast<float>(static_cast<double>(a1) * b2 - static_cast<double>(a2) * b1);
     };

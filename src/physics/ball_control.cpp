@@ -52,11 +52,20 @@ PhaseStart findGround(Game& game)
 void setAxisSpeed(Vec3f& velocity, int moveDir, float speed)
 {
     switch (moveDir) {
-    case kMovePlusY: velocity.y = speed; break;
-    case kMoveMinusY: velocity.y = -speed; break;
-    case kMoveMinusX: velocity.x = -speed; break;
-    case kMovePlusX: velocity.x = speed; break;
-    default: break;
+    case kMovePlusY:
+        velocity.y = speed;
+        break;
+    case kMoveMinusY:
+        velocity.y = -speed;
+        break;
+    case kMoveMinusX:
+        velocity.x = -speed;
+        break;
+    case kMovePlusX:
+        velocity.x = speed;
+        break;
+    default:
+        break;
     }
 }
 

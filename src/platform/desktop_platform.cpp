@@ -59,7 +59,8 @@ uint32_t DesktopPlatform::clockMs()
     if (scripted_) {
         return scriptClockMs_;
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
     return static_cast<uint32_t>(elapsed.count());
 }
 

@@ -60,8 +60,8 @@ void onMouse(int button, int state, int x, int y, void* data)
     // GLUT draws straight into its X window, so the current drawable is it.
     Display* display = glXGetCurrentDisplay();
     const Window window = glXGetCurrentDrawable();
-    const auto choice =
-        session.menu.popUp(window, x, y, menuStateOf(session.game), [&] { repaintWhereUncovered(session, display, window); });
+    const auto choice = session.menu.popUp(window, x, y, menuStateOf(session.game),
+                                           [&] { repaintWhereUncovered(session, display, window); });
     // Whatever the menu covered last is drawn over, chosen entry or not.
     glutPostRedisplay();
     if (choice) {

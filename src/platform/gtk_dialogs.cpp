@@ -104,9 +104,9 @@ std::optional<std::string> chooseStageFileDialog(GtkSession& gtk, const std::fil
     if (!gtk.ready()) {
         return std::nullopt;
     }
-    GtkWidget* dialog = gtk_file_chooser_dialog_new(kChooserTitle, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN,
-                                                    "キャンセル(_C)", GTK_RESPONSE_CANCEL, "開く(_O)",
-                                                    GTK_RESPONSE_ACCEPT, nullptr);
+    GtkWidget* dialog =
+        gtk_file_chooser_dialog_new(kChooserTitle, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "キャンセル(_C)",
+                                    GTK_RESPONSE_CANCEL, "開く(_O)", GTK_RESPONSE_ACCEPT, nullptr);
     fitOnScreen(dialog, gameWindow);
     ModalDialog shown(gtk, dialog);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);

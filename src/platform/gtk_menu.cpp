@@ -107,8 +107,8 @@ void PopupMenu::onEntryActivated(GtkWidget* entry, void* self)
 
 void PopupMenu::onMenuClosed(GtkWidget*, void* self) { static_cast<PopupMenu*>(self)->shown_ = false; }
 
-std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y,
-                                           MenuState state, std::function<void()> meanwhile)
+std::optional<MenuChoice> PopupMenu::popUp(unsigned long xWindow, int x, int y, MenuState state,
+                                           std::function<void()> meanwhile)
 {
     if (!gtk_.ready()) {
         return std::nullopt;

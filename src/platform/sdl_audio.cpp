@@ -25,7 +25,10 @@ void* cappedCalloc(size_t count, size_t size)
     return size != 0 && count > kLargestAllocation / size ? nullptr : std::calloc(count, size);
 }
 
-void* cappedRealloc(void* block, size_t size) { return size > kLargestAllocation ? nullptr : std::realloc(block, size); }
+void* cappedRealloc(void* block, size_t size)
+{
+    return size > kLargestAllocation ? nullptr : std::realloc(block, size);
+}
 
 }  // namespace
 

@@ -50,7 +50,4 @@ void setBallMaterial(Material& material, int goalTimer, int jumpMode, int phase)
     }
 }
 
-Rgb ballSilhouetteColour(int jumpMode)
-{
-    return jumpMode == 1 ? Rgb{0.35f, 0.9f, 1.0f} : Rgb{1.0f, 0.45f, 0.45f};
-}
+Rgb ballSilhouetteColour(int jumpMode) { return jumpMode == 1 ? Rgb{0.35f, 0.9f, 1.0f} : Rgb{1.0f, 0.45f, 0.45f}; }

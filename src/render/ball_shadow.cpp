@@ -49,7 +49,8 @@ std::vector<Triangle> discTriangles(Vec3f centre, float radius)
     std::vector<Triangle> fan;
     const auto rim = [&](int step) {
         const double angle = 2.0 * std::numbers::pi * step / kDiscSegments;
-        return centre + Vec3f{radius * static_cast<float>(std::cos(angle)), radius * static_cast<float>(std::sin(angle)), 0};
+        return centre +
+               Vec3f{radius * static_cast<float>(std::cos(angle)), radius * static_cast<float>(std::sin(angle)), 0};
     };
     for (int step = 0; step < kDiscSegments; ++step) {
         fan.push_back({centre, rim(step), rim(step + 1)});

@@ -22,7 +22,8 @@ bool blockDrawn(const Game& game, const Cell& cell)
     if (cell.occupied == 0 || cell.ghost == 1) {
         return false;
     }
-    return !stageInPlay(game.state) || withinReach(cell, game.grid.cells[static_cast<size_t>(game.camera.lastBallCell)]);
+    return !stageInPlay(game.state) ||
+           withinReach(cell, game.grid.cells[static_cast<size_t>(game.camera.lastBallCell)]);
 }
 
 CellBox drawnRegion(const Game& game)

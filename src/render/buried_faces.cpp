@@ -55,8 +55,9 @@ void BuriedFaces::survey(const Game& game)
         const int32_t y = cell.iy - region_.low[1] + 1;
         const int32_t z = cell.iz - region_.low[2] + 1;
         const int64_t here = blockDrawn(game, cell) && resting(cell) ? 1 : 0;
-        const int64_t sum = here + sumAt(x - 1, y, z) + sumAt(x, y - 1, z) + sumAt(x, y, z - 1) - sumAt(x - 1, y - 1, z) -
-                            sumAt(x - 1, y, z - 1) - sumAt(x, y - 1, z - 1) + sumAt(x - 1, y - 1, z - 1);
+        const int64_t sum = here + sumAt(x - 1, y, z) + sumAt(x, y - 1, z) + sumAt(x, y, z - 1) -
+                            sumAt(x - 1, y - 1, z) - sumAt(x - 1, y, z - 1) - sumAt(x, y - 1, z - 1) +
+                            sumAt(x - 1, y - 1, z - 1);
         sums_[static_cast<size_t>(x + (size_[0] + 1) * (y + (size_[1] + 1) * z))] = static_cast<int32_t>(sum);
     });
 }

@@ -4,10 +4,7 @@
 
 namespace {
 
-float shrunkCorner(float centre, float unitCorner)
-{
-    return static_cast<float>(centre + kDrawnHalfSize * unitCorner);
-}
+float shrunkCorner(float centre, float unitCorner) { return static_cast<float>(centre + kDrawnHalfSize * unitCorner); }
 
 }  // namespace
 

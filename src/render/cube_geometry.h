@@ -12,17 +12,19 @@ inline constexpr int kCubeCornerCount = kCubeFaceCount * kCubeCornersPerFace;
 using CubeVertexBuffer = std::array<float, kCubeCornerCount * 3>;
 
 inline constexpr std::array<Vec3f, kCubeFaceCount> cubeNormalTable = {{
-    {0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0},
+    {0, 0, -1},
+    {0, 0, 1},
+    {0, -1, 0},
+    {0, 1, 0},
+    {-1, 0, 0},
+    {1, 0, 0},
 }};
 
 // The corners of each face in fan order, in units of the block's half-size.
 inline constexpr std::array<Vec3f, kCubeCornerCount> cubeVertexTable = {{
-    {-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
-    {-1, -1, 1}, {-1, 1, 1}, {1, 1, 1}, {1, -1, 1},
-    {-1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1},
-    {-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1},
-    {-1, -1, -1}, {-1, 1, -1}, {-1, 1, 1}, {-1, -1, 1},
-    {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1},
+    {-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {1, 1, 1}, {1, -1, 1},
+    {-1, -1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1},
+    {-1, -1, -1}, {-1, 1, -1}, {-1, 1, 1}, {-1, -1, 1}, {1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1},
 }};
 
 // Half the edge of a drawn block: 1.9 instead of the cell's 2, so that

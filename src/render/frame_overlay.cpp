@@ -109,7 +109,8 @@ void addShadow(const Game& game, std::vector<FlatBatch>& batches)
     if (!shadow) {
         return;
     }
-    for (const auto& [share, alpha] : {std::pair{1.0f, kShadowRimAlpha}, std::pair{kShadowCoreShare, kShadowCoreAlpha}}) {
+    for (const auto& [share, alpha] :
+         {std::pair{1.0f, kShadowRimAlpha}, std::pair{kShadowCoreShare, kShadowCoreAlpha}}) {
         FlatBatch disc{FlatBatch::Shape::Triangles, kBlack, alpha, {}};
         for (const Triangle& triangle : discTriangles(shadow->centre, share * shadow->radius)) {
             disc.points.insert(disc.points.end(), triangle.begin(), triangle.end());

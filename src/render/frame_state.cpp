@@ -13,8 +13,7 @@ constexpr double kSpinStep = 0.1;
 
 // The largest multiple of the cycle a 32-bit counter can hold: stepping back
 // by it keeps the counter's place in the cycle.
-constexpr int32_t kFrameCounterWrap =
-    std::numeric_limits<int32_t>::max() / kFrameCounterCycle * kFrameCounterCycle;
+constexpr int32_t kFrameCounterWrap = std::numeric_limits<int32_t>::max() / kFrameCounterCycle * kFrameCounterCycle;
 
 // Sine and cosine in double, each stored as a float.
 float floatSin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }

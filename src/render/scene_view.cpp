@@ -16,10 +16,7 @@ SceneView playingView(const Game& game)
     return {{ball.x, ball.y, static_cast<float>(ball.z + kLightBelowBall)}, camera.cameraEye, camera.cameraTarget, up};
 }
 
-SceneView fixedView(float x)
-{
-    return {{0.0f, 0.0f, 0.0f}, {x, 23.0f, -70.0f}, {x, 23.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
-}
+SceneView fixedView(float x) { return {{0.0f, 0.0f, 0.0f}, {x, 23.0f, -70.0f}, {x, 23.0f, 0.0f}, {0.0f, 1.0f, 0.0f}}; }
 
 }  // namespace
 

@@ -64,8 +64,8 @@ int panelHeight(const std::vector<std::string>& lines, FontMetrics font)
 
 }  // namespace
 
-TextPanel layOutPanel(const std::vector<std::string>& text, int top, bool backdrop, int windowWidth,
-                      int windowHeight, FontMetrics font)
+TextPanel layOutPanel(const std::vector<std::string>& text, int top, bool backdrop, int windowWidth, int windowHeight,
+                      FontMetrics font)
 {
     std::vector<std::string> lines;
     for (const std::string& line : text) {

@@ -45,9 +45,8 @@ struct TextPanel {
 // window keeps its top-left corner inside it, so the first lines and the
 // start of each line stay readable. A character outside plain ASCII shows
 // as "?".
-TextPanel layOutPanel(const std::vector<std::string>& lines, int top, bool backdrop, int windowWidth,
-                      int windowHeight, FontMetrics font);
-
+TextPanel layOutPanel(const std::vector<std::string>& lines, int top, bool backdrop, int windowWidth, int windowHeight,
+                      FontMetrics font);
 
 inline constexpr const char* kPauseCardLine = "paused \u2014 p: go on, Esc: title, q: quit";
 

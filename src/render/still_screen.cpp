@@ -5,6 +5,6 @@ std::optional<StillScreenLook> stillScreenLook(const Game& game)
     if (stageInPlay(game.state) || (game.state == GameState::Ending && !game.endingDrawn)) {
         return std::nullopt;
     }
-    return StillScreenLook{game.state,     game.titleSelection,    game.helpShown,
-                           game.stageLoads, game.chooser.shown, game.chooser.selected};
+    return StillScreenLook{game.state,      game.titleSelection, game.helpShown,
+                           game.stageLoads, game.chooser.shown,  game.chooser.selected};
 }

@@ -7,7 +7,8 @@
 
 #include "script/sim_script.h"
 
-inline constexpr const char* kGameUsage = "usage: tumbix [--open STAGE.dat] [--play SCRIPT] [--screenshot OUT.png --at TICK]";
+inline constexpr const char* kGameUsage =
+    "usage: tumbix [--open STAGE.dat] [--play SCRIPT] [--screenshot OUT.png --at TICK]";
 
 // The window's picture to write once tick `tick` has been drawn.
 struct ScreenshotOrder {
@@ -21,7 +22,7 @@ struct ScreenshotOrder {
 // screenshot the run is scripted: its ticks follow the script's clock, as
 // tumbix-sim counts them, and no key or button of the window's plays.
 struct PlayOptions {
-    std::optional<std::string> openFile;            // absolute; opened as File/Open does
+    std::optional<std::string> openFile;          // absolute; opened as File/Open does
     std::optional<std::vector<SimEvent>> script;  // --play's events
     std::optional<ScreenshotOrder> screenshot;
 

@@ -18,8 +18,9 @@ ScriptFileRead readSimScriptFile(const std::string& path)
         return {{}, "cannot read script " + path + ": " + read.error};
     }
     if (read.longer) {
-        return {{}, "script " + path + " is over " + std::to_string(kLargestScript >> 20) +
-                        " MiB, too large to be a script"};
+        return {{},
+                "script " + path + " is over " + std::to_string(kLargestScript >> 20) +
+                    " MiB, too large to be a script"};
     }
     SimScript script = parseSimScript(*read.bytes);
     if (script.error) {

@@ -8,7 +8,7 @@
 
 // A script file's events, or why there are none.
 struct ScriptFileRead {
-    std::vector<SimEvent> events;        // by tick, in delivery order
+    std::vector<SimEvent> events;      // by tick, in delivery order
     std::optional<std::string> error;  // "cannot read script ...", "PATH:LINE: ..."
 };
 

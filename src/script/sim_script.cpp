@@ -18,15 +18,13 @@ constexpr std::string_view kBlanks = " \t\r";
 
 constexpr std::string_view kTick = "a tick (a whole number from 1 to 2147483647)";
 constexpr std::string_view kEvent = "an event (down, up, special, menu or pad)";
-constexpr std::string_view kKey =
-    "a key (one printable character, enter, space, backspace, tab or escape)";
+constexpr std::string_view kKey = "a key (one printable character, enter, space, backspace, tab or escape)";
 constexpr std::string_view kSpecialKey = "a special key (left, right, up or down)";
 constexpr std::string_view kMenuEntry = "a menu entry (restart, open PATH, open-cancel or sound)";
 constexpr std::string_view kSoundEntry = "a sound entry (louder, softer or off)";
 constexpr std::string_view kPath = "a path";
 constexpr std::string_view kPadEvent = "a pad event (down, up or axis)";
-constexpr std::string_view kPadButton =
-    "a pad button (a, b, x, y, back, start, lb, rb, up, down, left or right)";
+constexpr std::string_view kPadButton = "a pad button (a, b, x, y, back, start, lb, rb, up, down, left or right)";
 constexpr std::string_view kPadAxis = "a pad axis (leftx, lefty, rightx, righty, lt or rt)";
 constexpr std::string_view kPadValue = "an axis value (a decimal number from -1 to 1)";
 
@@ -35,24 +33,24 @@ struct NamedCode {
     int code;
 };
 
-constexpr std::array<NamedCode, 5> kNamedKeys = {{
-    {"enter", kKeyEnter}, {"space", ' '}, {"backspace", kKeyBackspace}, {"tab", kKeyTab}, {"escape", kKeyEscape}}};
-constexpr std::array<NamedCode, 4> kSpecialKeys = {{
-    {"left", kSpecialKeyLeft}, {"right", kSpecialKeyRight}, {"up", kSpecialKeyUp}, {"down", kSpecialKeyDown}}};
+constexpr std::array<NamedCode, 5> kNamedKeys = {
+    {{"enter", kKeyEnter}, {"space", ' '}, {"backspace", kKeyBackspace}, {"tab", kKeyTab}, {"escape", kKeyEscape}}};
+constexpr std::array<NamedCode, 4> kSpecialKeys = {
+    {{"left", kSpecialKeyLeft}, {"right", kSpecialKeyRight}, {"up", kSpecialKeyUp}, {"down", kSpecialKeyDown}}};
 constexpr std::array<NamedCode, 3> kSoundEntries = {{{"louder", 1}, {"softer", 2}, {"off", 3}}};
 
 constexpr NamedCode padButton(std::string_view name, PadButton button) { return {name, static_cast<int>(button)}; }
 constexpr NamedCode padAxis(std::string_view name, PadAxis axis) { return {name, static_cast<int>(axis)}; }
 
-constexpr std::array<NamedCode, 12> kPadButtons = {{
-    padButton("a", PadButton::A), padButton("b", PadButton::B), padButton("x", PadButton::X),
-    padButton("y", PadButton::Y), padButton("back", PadButton::Back), padButton("start", PadButton::Start),
-    padButton("lb", PadButton::LeftShoulder), padButton("rb", PadButton::RightShoulder),
-    padButton("up", PadButton::DpadUp), padButton("down", PadButton::DpadDown),
-    padButton("left", PadButton::DpadLeft), padButton("right", PadButton::DpadRight)}};
-constexpr std::array<NamedCode, 6> kPadAxes = {{
-    padAxis("leftx", PadAxis::LeftX), padAxis("lefty", PadAxis::LeftY), padAxis("rightx", PadAxis::RightX),
-    padAxis("righty", PadAxis::RightY), padAxis("lt", PadAxis::LeftTrigger), padAxis("rt", PadAxis::RightTrigger)}};
+constexpr std::array<NamedCode, 12> kPadButtons = {
+    {padButton("a", PadButton::A), padButton("b", PadButton::B), padButton("x", PadButton::X),
+     padButton("y", PadButton::Y), padButton("back", PadButton::Back), padButton("start", PadButton::Start),
+     padButton("lb", PadButton::LeftShoulder), padButton("rb", PadButton::RightShoulder),
+     padButton("up", PadButton::DpadUp), padButton("down", PadButton::DpadDown), padButton("left", PadButton::DpadLeft),
+     padButton("right", PadButton::DpadRight)}};
+constexpr std::array<NamedCode, 6> kPadAxes = {
+    {padAxis("leftx", PadAxis::LeftX), padAxis("lefty", PadAxis::LeftY), padAxis("rightx", PadAxis::RightX),
+     padAxis("righty", PadAxis::RightY), padAxis("lt", PadAxis::LeftTrigger), padAxis("rt", PadAxis::RightTrigger)}};
 
 std::string_view nameOf(std::span<const NamedCode> table, int code)
 {

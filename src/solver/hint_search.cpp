@@ -31,7 +31,8 @@ std::shared_ptr<StagePlayer> copyOfPlay(const Game& game)
 {
     auto copy = std::make_shared<StagePlayer>(game.grid);
     const Grid& grid = copy->game.grid;
-    const std::vector<Cell> built(grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(grid.dims)));
+    const std::vector<Cell> built(grid.cells.begin(),
+                                  grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(grid.dims)));
     PlaySnapshot::take(game, built).restore(copy->game, built);
     copy->game.jumpMode = 0;
     return copy;

@@ -61,8 +61,8 @@ void HintWorker::start(HintSearch search)
 
 void HintWorker::reapDropped()
 {
-    const auto finished = std::partition(dropped_.begin(), dropped_.end(),
-                                         [](const std::unique_ptr<Job>& job) { return !job->done; });
+    const auto finished =
+        std::partition(dropped_.begin(), dropped_.end(), [](const std::unique_ptr<Job>& job) { return !job->done; });
     for (auto job = finished; job != dropped_.end(); ++job) {
         (*job)->thread.join();
     }

@@ -101,8 +101,8 @@ MoveEnd settle(Game& game, HeadlessPlatform& platform, MoveLog* log)
         if (game.goalTimer > 0) {
             return MoveEnd::Goal;
         }
-        const bool same = game.ball.position.x == last.x && game.ball.position.y == last.y &&
-                          game.ball.position.z == last.z;
+        const bool same =
+            game.ball.position.x == last.x && game.ball.position.y == last.y && game.ball.position.z == last.z;
         // A ball still moving settles most ticks before the blocks are read.
         still = same && atRest(game) ? still + 1 : 0;
         last = game.ball.position;

@@ -16,17 +16,23 @@ struct Move {
 };
 
 inline constexpr std::array<Move, 8> kAllMoves = {{
-    {'w', false}, {'a', false}, {'s', false}, {'d', false},
-    {'w', true}, {'a', true}, {'s', true}, {'d', true},
+    {'w', false},
+    {'a', false},
+    {'s', false},
+    {'d', false},
+    {'w', true},
+    {'a', true},
+    {'s', true},
+    {'d', true},
 }};
 
 // As the recorded solutions write it: the key, after a "j" for a jump.
 std::string moveName(Move move);
 
 enum class MoveEnd {
-    Rest,       // the ball and every block have come to rest
-    Goal,       // the ball reached the goal
-    NoRest,     // something was still moving when the move gave up
+    Rest,    // the ball and every block have come to rest
+    Goal,    // the ball reached the goal
+    NoRest,  // something was still moving when the move gave up
 };
 
 // What moves did besides where they ended, for the callers that ask: the

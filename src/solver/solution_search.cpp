@@ -14,10 +14,7 @@ SurveyOptions firstWayOptions(const Without& without, size_t maxStates, unsigned
     return options;
 }
 
-SearchResult resultOf(const StageSurvey& survey)
-{
-    return {survey.solution, survey.reachable, survey.complete};
-}
+SearchResult resultOf(const StageSurvey& survey) { return {survey.solution, survey.reachable, survey.complete}; }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace {
 
 // The states the goal can be reached from: backwards from those with a move

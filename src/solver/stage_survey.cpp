@@ -222,8 +222,7 @@ private:
     // False when the new state is one too many.
     bool addEdge(uint32_t from, uint8_t m, const Outcome& outcome)
     {
-        const std::span<const uint8_t> packed(workers_[outcome.worker]->packed.data() + outcome.begin,
-                                              outcome.length);
+        const std::span<const uint8_t> packed(workers_[outcome.worker]->packed.data() + outcome.begin, outcome.length);
         const auto [to, added] = table_.insert(packed, outcome.hash);
         if (added) {
             parents_.push_back(from);
@@ -260,8 +259,8 @@ private:
     // The states, the moves between them and a depth's outcomes.
     size_t tableBytes() const
     {
-        size_t total = table_.bytes() + parents_.capacity() * sizeof(uint32_t) + moveOf_.capacity() +
-                       graph_.bytes() + outcomes_.capacity() * sizeof(Outcome);
+        size_t total = table_.bytes() + parents_.capacity() * sizeof(uint32_t) + moveOf_.capacity() + graph_.bytes() +
+                       outcomes_.capacity() * sizeof(Outcome);
         for (const std::unique_ptr<SurveyWorker>& worker : workers_) {
             total += worker ? worker->packed.capacity() : 0;
         }

@@ -28,9 +28,9 @@ struct SurveyOptions {
     size_t maxStates = kDefaultMaxStates;
     size_t maxBytes = 0;  // the most memory the search may hold, its games among it (0: no cap)
     std::optional<std::chrono::steady_clock::time_point> deadline;  // when the search gives up
-    const std::atomic<bool>* cancel = nullptr;  // the search stops as soon as this is set
-    unsigned threads = 0;  // 0: one per core
-    SurveyProgress* progress = nullptr;  // kept up to date while the search runs
+    const std::atomic<bool>* cancel = nullptr;                      // the search stops as soon as this is set
+    unsigned threads = 0;                                           // 0: one per core
+    SurveyProgress* progress = nullptr;                             // kept up to date while the search runs
 };
 
 // What stopped a search before it had tried every state.
@@ -52,7 +52,7 @@ struct StageSurvey {
     SurveyStop stop = SurveyStop::None;
     bool complete = false;                  // every reachable state was tried
     std::optional<StageMeasures> measures;  // complete surveys only
-    size_t tableBytes = 0;  // the memory its states and their moves held at the end
+    size_t tableBytes = 0;                  // the memory its states and their moves held at the end
 };
 
 // Surveys a stage file's bytes. Fails with a message when the stage cannot

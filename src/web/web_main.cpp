@@ -81,8 +81,8 @@ EMSCRIPTEN_KEEPALIVE void tumbixScheduleKey(long tick, int pressed, const char* 
 {
     if (const auto key = gameKeyFor(keyName)) {
         auto& keys = session->scheduledKeys;
-        const auto later = std::upper_bound(keys.begin(), keys.end(), tick,
-                                            [](long t, const ScheduledKey& k) { return t < k.tick; });
+        const auto later =
+            std::upper_bound(keys.begin(), keys.end(), tick, [](long t, const ScheduledKey& k) { return t < k.tick; });
         keys.insert(later, {tick, pressed != 0, *key});
     }
 }

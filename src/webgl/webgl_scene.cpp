@@ -169,7 +169,8 @@ void WebGlScene::drawGoal(const Game& game)
 void WebGlScene::drawPlain(const float* vertices, int count, GLenum mode)
 {
     glBindBuffer(GL_ARRAY_BUFFER, scratchBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<size_t>(count) * 3 * sizeof(float)), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(static_cast<size_t>(count) * 3 * sizeof(float)), vertices,
+                 GL_STREAM_DRAW);
     glVertexAttribPointer(LitProgram::kPosition, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     glEnableVertexAttribArray(LitProgram::kPosition);
     glDisableVertexAttribArray(LitProgram::kNormal);

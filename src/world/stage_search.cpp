@@ -112,7 +112,10 @@ std::optional<FolderStamp> stampOf(const Game& game, const std::string& prefix)
     return FolderStamp{prefix, nanoseconds(status.st_mtim), static_cast<uint64_t>(status.st_ino)};
 }
 
-bool sameStamp(const FolderStamp& a, const FolderStamp& b) { return a.modifiedNs == b.modifiedNs && a.inode == b.inode; }
+bool sameStamp(const FolderStamp& a, const FolderStamp& b)
+{
+    return a.modifiedNs == b.modifiedNs && a.inode == b.inode;
+}
 
 // Remembers a listed folder for the next search; a folder that cannot be
 // stamped, or changed just now, keeps the search from being reused.
@@ -120,8 +123,8 @@ void stampFolder(Game& game, const std::string& prefix)
 {
     StageListing& listing = game.stageListing;
     const std::optional<FolderStamp> stamp = stampOf(game, prefix);
-    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     if (!stamp || stamp->modifiedNs > now - kSettleNs) {
         listing.reusable = false;
         return;

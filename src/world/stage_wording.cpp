@@ -20,21 +20,21 @@ std::string stageRefusalText(const StageHeader& header, size_t fileSize)
 {
     const GridDims& dims = header.dims;
     switch (checkStageHeader(header)) {
-        case StageRefusal::MissingDimensions:
-            if (missing({dims.dimX, dims.dimY, dims.dimZ})) {
-                return "dimensions missing: the file has only " + std::to_string(fileSize) + " bytes";
-            }
-            return "a dimension is 0 (" + dimsText(dims) + ")";
-        case StageRefusal::TooLarge:
-            return "too large: " + dimsText(dims) + " is " + std::to_string(cellCount(dims)) + " cells, over the " +
-                   std::to_string(kGridCapacity) + " the game holds";
-        case StageRefusal::GoalOutsideGrid:
-            if (missing(header.goal)) {
-                return "goal missing: the file ends after " + std::to_string(fileSize) + " header bytes";
-            }
-            return "goal " + cellText(header.goal) + " is outside the " + dimsText(dims) + " grid";
-        case StageRefusal::None:
-            break;
+    case StageRefusal::MissingDimensions:
+        if (missing({dims.dimX, dims.dimY, dims.dimZ})) {
+            return "dimensions missing: the file has only " + std::to_string(fileSize) + " bytes";
+        }
+        return "a dimension is 0 (" + dimsText(dims) + ")";
+    case StageRefusal::TooLarge:
+        return "too large: " + dimsText(dims) + " is " + std::to_string(cellCount(dims)) + " cells, over the " +
+               std::to_string(kGridCapacity) + " the game holds";
+    case StageRefusal::GoalOutsideGrid:
+        if (missing(header.goal)) {
+            return "goal missing: the file ends after " + std::to_string(fileSize) + " header bytes";
+        }
+        return "goal " + cellText(header.goal) + " is outside the " + dimsText(dims) + " grid";
+    case StageRefusal::None:
+        break;
     }
     return {};
 }

@@ -12,8 +12,7 @@ namespace {
 
 // A 3x3 floor under an empty layer; the ball starts in the middle, the goal
 // lies in a corner out of the way.
-const std::vector<int> kFloor = {3, 3, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 1, 1, 1, 1, 1, 1, 1, 1, 1};
+const std::vector<int> kFloor = {3, 3, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kSettleTicks = 100;
 
 // A controller that exists only in this process, with every standard button
@@ -172,10 +171,10 @@ TEST(VirtualPad, TheTriggersZoomAndTheShouldersTurn)
          [](VirtualPad& pad, bool held) { pad.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, held ? 32767 : 0); }, true, 1},
         {"right trigger: nearer",
          [](VirtualPad& pad, bool held) { pad.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, held ? 32767 : 0); }, true, -1},
-        {"left shoulder",
-         [](VirtualPad& pad, bool held) { pad.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, held); }, false, -1},
-        {"right shoulder",
-         [](VirtualPad& pad, bool held) { pad.button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, held); }, false, 1},
+        {"left shoulder", [](VirtualPad& pad, bool held) { pad.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, held); },
+         false, -1},
+        {"right shoulder", [](VirtualPad& pad, bool held) { pad.button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, held); },
+         false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,10 +42,7 @@ const std::string kYard = "size 5 4 3\n"
                           "layer 1\nS....\n..G..\n.....\n....*\n"
                           "layer 2\n#####\n#####\n#####\n#####\n";
 
-StageLayout layoutOf(const std::string& text)
-{
-    return *layoutOfStage(stageBytes(text));
-}
+StageLayout layoutOf(const std::string& text) { return *layoutOfStage(stageBytes(text)); }
 
 TEST(StageLayout, GivesTheStageFileBackAsItWas)
 {

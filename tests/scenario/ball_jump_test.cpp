@@ -87,11 +87,12 @@ TEST_P(JumpRequest, StartsOnlyOverStillSolidGround)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JumpRequest,
-    ::testing::Values(DroppedJumpCase{"SolidFloor", {"...", "###"}, std::nullopt, [](Scenario&) {}, 2},
-                      DroppedJumpCase{"MovingElevator", {"...", "b##"}, std::nullopt,
-                                      [](Scenario& s) { s.cell(0, 0, 1).liftDir = 1; }, 0},
-                      DroppedJumpCase{"GoalCellBelow", {"...", ".##"}, std::array<int, 3>{0, 0, 1}, [](Scenario&) {}, 0},
-                      DroppedJumpCase{"NothingBelow", {"...", ".##"}, std::nullopt, [](Scenario&) {}, 0}),
+    ::testing::Values(
+        DroppedJumpCase{"SolidFloor", {"...", "###"}, std::nullopt, [](Scenario&) {}, 2},
+        DroppedJumpCase{
+            "MovingElevator", {"...", "b##"}, std::nullopt, [](Scenario& s) { s.cell(0, 0, 1).liftDir = 1; }, 0},
+        DroppedJumpCase{"GoalCellBelow", {"...", ".##"}, std::array<int, 3>{0, 0, 1}, [](Scenario&) {}, 0},
+        DroppedJumpCase{"NothingBelow", {"...", ".##"}, std::nullopt, [](Scenario&) {}, 0}),
     caseName);
 
 }  // namespace

@@ -62,12 +62,11 @@ TEST_P(SoundGateInPlay, RepeatsTheEffectOnlyOnceTheIntervalHasPassed)
     EXPECT_EQ(countOf(s, c.effect), c.sounds ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gates, SoundGateInPlay,
-    ::testing::Values(GateCase{"StopAfter250", SoundEffect::Stop, 250, 0, false, pressAgainstAWall},
-                      GateCase{"StopAfter251", SoundEffect::Stop, 250, 1, true, pressAgainstAWall},
-                      GateCase{"FallAfter2000", SoundEffect::Fall, 2000, 0, false, fallForever},
-                      GateCase{"FallAfter2001", SoundEffect::Fall, 2000, 1, true, fallForever}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Gates, SoundGateInPlay,
+                         ::testing::Values(GateCase{"StopAfter250", SoundEffect::Stop, 250, 0, false, pressAgainstAWall},
+                                           GateCase{"StopAfter251", SoundEffect::Stop, 250, 1, true, pressAgainstAWall},
+                                           GateCase{"FallAfter2000", SoundEffect::Fall, 2000, 0, false, fallForever},
+                                           GateCase{"FallAfter2001", SoundEffect::Fall, 2000, 1, true, fallForever}),
+                         caseName);
 
 }  // namespace

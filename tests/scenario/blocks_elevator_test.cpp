@@ -168,8 +168,8 @@ TEST_P(ElevatorCatchInPlay, ARisingLoadCatchesAFallingBlockAndTheElevatorStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCatchInPlay,
-    ::testing::Values(CatchCase{"AsTheLoadCrossesACell", {"g.", "..", "..", "g.", "b.", "##"}},
-                      CatchCase{"MidwayThroughACell", {"g.", "..", "..", "..", "g.", "b.", "##"}}),
-    caseName);
+                         ::testing::Values(CatchCase{"AsTheLoadCrossesACell", {"g.", "..", "..", "g.", "b.", "##"}},
+                                           CatchCase{"MidwayThroughACell", {"g.", "..", "..", "..", "g.", "b.", "##"}}),
+                         caseName);
 
 }  // namespace

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // Runs the tool built beside the tests; its exit code, or -1 when it did not
 // exit normally.
 int runTool(const std::string& arguments)
@@ -88,8 +87,8 @@ TEST(EffectTool, EveryBuildWritesTheRecordedBytes)
 {
     const auto files = freshlySynthesised();
     for (size_t i = 0; i < kSoundEffectNames.size(); ++i) {
-        EXPECT_EQ(digestOf(files[i]), kRecordedDigests[i]) << kSoundEffectNames[i] << std::hex << " digest 0x"
-                                                           << digestOf(files[i]);
+        EXPECT_EQ(digestOf(files[i]), kRecordedDigests[i])
+            << kSoundEffectNames[i] << std::hex << " digest 0x" << digestOf(files[i]);
     }
 }
 

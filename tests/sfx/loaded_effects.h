@@ -34,5 +34,8 @@ struct LoadedEffects {
         }
     }
 
-    const std::vector<int16_t>& samples(SoundEffect effect) const { return sounds[static_cast<size_t>(effect)].samples; }
+    const std::vector<int16_t>& samples(SoundEffect effect) const
+    {
+        return sounds[static_cast<size_t>(effect)].samples;
+    }
 };

@@ -17,11 +17,11 @@ TEST(MixerStream, ARefusedFileLeavesNoAllocationBehind)
     SdlAudio audio;
     ASSERT_TRUE(audio.open());
     const std::vector<std::vector<uint8_t>> refused = {
-        {},                                  // nothing to read
-        {'\n', ',', '\n', ','},              // shorter than any container's header
-        {'O', 'g', 'g', 'S', '1', '2'},      // a container's mark, cut short
-        {'R', 'I', 'F', 'F', 0, 0, 0, 0},    // a wave header, cut short
-        std::vector<uint8_t>(64, 0x5A),      // long enough, but no container
+        {},                                // nothing to read
+        {'\n', ',', '\n', ','},            // shorter than any container's header
+        {'O', 'g', 'g', 'S', '1', '2'},    // a container's mark, cut short
+        {'R', 'I', 'F', 'F', 0, 0, 0, 0},  // a wave header, cut short
+        std::vector<uint8_t>(64, 0x5A),    // long enough, but no container
     };
     for (const std::vector<uint8_t>& bytes : refused) {
         const int before = SDL_GetNumAllocations();

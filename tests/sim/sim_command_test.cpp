@@ -28,7 +28,6 @@ const std::vector<int> kWideStage{3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 1, 1};
 
 const char* const kCannotOpenFile = "ファイルを開けませんでした。";
 
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -160,23 +159,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ValueEmpty", {"--root", "", "--trace"}, "--root needs a value" + kUsage},
         Refusal{"FlagTwice", {"--root", "GAME", "--trace", "--trace"}, "--trace is given twice" + kUsage},
         Refusal{"ValueTwice", {"--root", "GAME", "--ticks", "5", "--ticks", "6"}, "--ticks is given twice" + kUsage},
-        Refusal{"NegativeTicks", {"--root", "GAME", "--ticks", "-1"},
+        Refusal{"NegativeTicks",
+                {"--root", "GAME", "--ticks", "-1"},
                 "'-1' is not a number of ticks for --ticks (a whole number from 0)"},
-        Refusal{"TicksInExponentForm", {"--root", "GAME", "--ticks", "1e3"},
+        Refusal{"TicksInExponentForm",
+                {"--root", "GAME", "--ticks", "1e3"},
                 "'1e3' is not a number of ticks for --ticks (a whole number from 0)"},
-        Refusal{"TicksOverflowing", {"--root", "GAME", "--ticks", "99999999999999999999"},
+        Refusal{"TicksOverflowing",
+                {"--root", "GAME", "--ticks", "99999999999999999999"},
                 "'99999999999999999999' is not a number of ticks for --ticks (a whole number from 0)"},
         Refusal{"MissingRoot", {"--root", "nowhere"}, "no game folder nowhere"},
         Refusal{"RootIsAFile", {"--root", "plain"}, "no game folder plain"},
-        Refusal{"MissingScript", {"--root", "GAME", "--script", "none.txt"},
+        Refusal{"MissingScript",
+                {"--root", "GAME", "--script", "none.txt"},
                 "cannot read script none.txt: No such file or directory"},
         Refusal{"ScriptIsAFolder", {"--root", "GAME", "--script", "."}, "cannot read script .: Is a directory"},
         Refusal{"ScriptIsAPipe", {"--root", "GAME", "--script", "pipe"}, "cannot read script pipe: not a regular file"},
-        Refusal{"ScriptIsADevice", {"--root", "GAME", "--script", "/dev/zero"},
+        Refusal{"ScriptIsADevice",
+                {"--root", "GAME", "--script", "/dev/zero"},
                 "cannot read script /dev/zero: not a regular file"},
-        Refusal{"ScriptTooLarge", {"--root", "GAME", "--script", "huge.txt"},
+        Refusal{"ScriptTooLarge",
+                {"--root", "GAME", "--script", "huge.txt"},
                 "script huge.txt is over 64 MiB, too large to be a script"},
-        Refusal{"MalformedScript", {"--root", "GAME", "--script", "bad.txt"},
+        Refusal{"MalformedScript",
+                {"--root", "GAME", "--script", "bad.txt"},
                 "bad.txt:2: expected a key (one printable character, enter, space, backspace, tab or escape)"}),
     caseName);
 
@@ -379,15 +385,15 @@ TEST_P(SimMenuOpen, OpensWhatTheDialogWouldGive)
     EXPECT_EQ(member(r.lines[0], "messages"), GetParam().messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SimCommand, SimMenuOpen,
-    testing::Values(
-        MenuOpen{"RelativeToTheGameFolder", "1 menu open STAGE/a.dat\n", "\"OpenedStage\"", "[2,0,0]", "[]"},
-        MenuOpen{"Absolute", "1 menu open WORK/wide.dat\n", "\"OpenedStage\"", "[4,0,0]", "[]"},
-        MenuOpen{"NotInTheGameFolder", "1 menu open wide.dat\n", "\"Title\"", "[0,0,0]",
-                 std::string("[\"") + kCannotOpenFile + "\"]"},
-        MenuOpen{"Cancelled", "1 menu open-cancel\n", "\"Title\"", "[0,0,0]", "[]"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(SimCommand, SimMenuOpen,
+                         testing::Values(MenuOpen{"RelativeToTheGameFolder", "1 menu open STAGE/a.dat\n",
+                                                  "\"OpenedStage\"", "[2,0,0]", "[]"},
+                                         MenuOpen{"Absolute", "1 menu open WORK/wide.dat\n", "\"OpenedStage\"",
+                                                  "[4,0,0]", "[]"},
+                                         MenuOpen{"NotInTheGameFolder", "1 menu open wide.dat\n", "\"Title\"",
+                                                  "[0,0,0]", std::string("[\"") + kCannotOpenFile + "\"]"},
+                                         MenuOpen{"Cancelled", "1 menu open-cancel\n", "\"Title\"", "[0,0,0]", "[]"}),
+                         caseName);
 
 TEST_F(SimCommand, CellsAreInTheTraceOnlyWhenAskedFor)
 {
@@ -411,11 +417,10 @@ TEST_F(SimCommand, CellsAreInTheTraceOnlyWhenAskedFor)
 // The settings file is an input too: each run starts from the same one.
 TEST_F(SimCommand, TwoRunsGiveTheSameBytes)
 {
-    work_.write("script.txt",
-                "1 down enter\n30 down x\n31 down d\n40 up d\n60 special left\n80 down w\n81 up w\n"
-                "150 menu restart\n200 menu open STAGE/a.dat\n250 menu sound off\n");
-    const std::vector<std::string> args{"--root", "GAME", "--script", "script.txt", "--ticks", "300", "--trace",
-                                        "--cells"};
+    work_.write("script.txt", "1 down enter\n30 down x\n31 down d\n40 up d\n60 special left\n80 down w\n81 up w\n"
+                              "150 menu restart\n200 menu open STAGE/a.dat\n250 menu sound off\n");
+    const std::vector<std::string> args{"--root",  "GAME", "--script", "script.txt",
+                                        "--ticks", "300",  "--trace",  "--cells"};
     game_.write("SYS/sys", std::vector<int>{8, 0, 1});
     const SimResult first = run(args);
     const std::string firstSettings = fileText(game_.path() / "SYS/sys");

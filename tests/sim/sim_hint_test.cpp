@@ -56,8 +56,7 @@ TEST(SimHint, AnswersInTheTraceOfTheTickAskedIn)
         {"shown for four seconds", kCorner, "150 down h\n", 548, "hint: a"},
         {"then gone", kCorner, "150 down h\n", 549, ""},
         {"a walk ends it", kCorner, "150 down h\n200 down a\n", 200, ""},
-        {"asked on the way to the goal", kGoalNextDoor, "150 down a\n154 up a\n152 down h\n", 160,
-         "hint: searching..."},
+        {"asked on the way to the goal", kGoalNextDoor, "150 down a\n154 up a\n152 down h\n", 160, "hint: searching..."},
         {"the goal ends it", kGoalNextDoor, "150 down a\n154 up a\n152 down h\n", 250, ""},
         {"no way", kPillars, "150 down h\n", 150, "no way from here: undo or restart"},
     };

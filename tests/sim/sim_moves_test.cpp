@@ -39,18 +39,19 @@ TEST_P(MovesCounted, OneACellWalkedAJumpOrAPushAndBackWithUndo)
 INSTANTIATE_TEST_SUITE_P(
     Sim, MovesCounted,
     testing::Values(
-        MovesCase{"Nothing", {"...", "###"}, "", 0},
-        MovesCase{"OneCell", {"...", "###"}, "100 down a\n104 up a\n", 1},
+        MovesCase{"Nothing", {"...", "###"}, "", 0}, MovesCase{"OneCell", {"...", "###"}, "100 down a\n104 up a\n", 1},
         MovesCase{"ThreeCellsInOneHold", {".....", "#####"}, "100 down a\n140 up a\n", 3},
         MovesCase{"TwoWalks", {".....", "#####"}, "100 down a\n104 up a\n200 down a\n204 up a\n", 2},
         MovesCase{"KnockWithoutMoving", {".r..", "####"}, "100 down a\n104 up a\n", 1},
         MovesCase{"Push", {".g..", "####"}, "100 down a\n110 up a\n", 1},
         MovesCase{"Jump", {"...", "###"}, "90 down x\n90 up x\n101 down a\n102 up a\n", 1},
-        MovesCase{"UndoTakesTheLastWalkOff", {".....", "#####"},
-                  "100 down a\n104 up a\n200 down a\n230 up a\n400 down u\n400 up u\n", 1},
-        MovesCase{"RestartStartsAgain", {"...", "###"}, "100 down a\n104 up a\n200 down r\n200 up r\n", 0},
-        MovesCase{"UndoOfARestart", {"...", "###"}, "100 down a\n104 up a\n200 down r\n200 up r\n400 down u\n400 up u\n",
+        MovesCase{"UndoTakesTheLastWalkOff",
+                  {".....", "#####"},
+                  "100 down a\n104 up a\n200 down a\n230 up a\n400 down u\n400 up u\n",
                   1},
+        MovesCase{"RestartStartsAgain", {"...", "###"}, "100 down a\n104 up a\n200 down r\n200 up r\n", 0},
+        MovesCase{
+            "UndoOfARestart", {"...", "###"}, "100 down a\n104 up a\n200 down r\n200 up r\n400 down u\n400 up u\n", 1},
         MovesCase{"FallOutStartsAgain", {"...", "##."}, "100 down a\n104 up a\n200 down a\n204 up a\n", 0}),
     caseName);
 

@@ -142,12 +142,12 @@ TEST_F(StateLine, NamesEachStateAndEachSound)
         game.state = state;
         EXPECT_NE(line(LineKind::Trace).find(member), std::string::npos) << member;
     }
-    platform.playedSounds = {SoundEffect::Goal,   SoundEffect::Red1,       SoundEffect::Red2,
-                             SoundEffect::Elevator, SoundEffect::Fall,     SoundEffect::Green,
-                             SoundEffect::Jump,   SoundEffect::ModeNormal, SoundEffect::ModeJump,
-                             SoundEffect::Stop};
-    EXPECT_NE(line(LineKind::Trace).find(R"("sounds":["Goal","Red1","Red2","Elevator","Fall","Green","Jump",)"
-                                         R"("ModeNormal","ModeJump","Stop"])"),
+    platform.playedSounds = {SoundEffect::Goal,     SoundEffect::Red1,  SoundEffect::Red2, SoundEffect::Elevator,
+                             SoundEffect::Fall,     SoundEffect::Green, SoundEffect::Jump, SoundEffect::ModeNormal,
+                             SoundEffect::ModeJump, SoundEffect::Stop};
+    EXPECT_NE(line(LineKind::Trace)
+                  .find(R"("sounds":["Goal","Red1","Red2","Elevator","Fall","Green","Jump",)"
+                        R"("ModeNormal","ModeJump","Stop"])"),
               std::string::npos);
 }
 

@@ -48,7 +48,8 @@ TEST_P(PadButtonIsItsKey, PlaysAsTheKeyboardDoes)
     const std::vector<std::vector<int>> stage = {stageRows({"....|....", "####|####"})};
     const std::string before = "100 down a\n104 up a\n";
     const std::string after = "300 down d\n304 up d\n";
-    const std::string pressed = "200 pad down " + c.button + "\n" + std::to_string(c.letGo) + " pad up " + c.button + "\n";
+    const std::string pressed =
+        "200 pad down " + c.button + "\n" + std::to_string(c.letGo) + " pad up " + c.button + "\n";
 
     const std::vector<std::string> byPad = settled(traceOf(stage, before + pressed + after, 500));
 

@@ -47,8 +47,8 @@ TEST(SimPause, APausedGameShowsNoTickAndGoesOnWhereItStood)
 
 TEST(SimPause, OnThePauseCardOtherKeysDoNothingAndEscapeGoesToTheTitle)
 {
-    const std::vector<std::string> lines = traceOf(
-        {stageRows({"...", "###"})}, "100 down p\n101 down a\n101 up a\n101 down r\n102 down escape\n", 110);
+    const std::vector<std::string> lines =
+        traceOf({stageRows({"...", "###"})}, "100 down p\n101 down a\n101 up a\n101 down r\n102 down escape\n", 110);
     ASSERT_EQ(ticksOf(lines).at(99), 102) << "ticks 100 and 101 are paused";
     EXPECT_NE(lines.at(99).find("\"state\":\"Title\""), std::string::npos) << lines.at(99);
 }
@@ -60,8 +60,8 @@ TEST(SimPause, QOnThePauseCardEndsTheRunAfterItsTick)
         std::string script;
         int lastTick;
     };
-    for (const Case& c : {Case{"pause card", "50 down p\n60 down q\n", 60},
-                          Case{"in play q does nothing", "60 down q\n", 300}}) {
+    for (const Case& c :
+         {Case{"pause card", "50 down p\n60 down q\n", 60}, Case{"in play q does nothing", "60 down q\n", 300}}) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> lines = traceOf({stageRows({"...", "###"})}, c.script, 300);
         EXPECT_EQ(ticksOf(lines).back(), c.lastTick);

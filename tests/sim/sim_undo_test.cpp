@@ -50,9 +50,9 @@ std::string freshStateAfter(const std::vector<std::vector<int>>& stages, const s
 struct UndoCase {
     const char* name;
     std::vector<std::vector<int>> stages;
-    std::string moves;        // after the ball has come to rest on the start
-    int64_t momentTick;       // the last tick that ended at rest before the move undone
-    int64_t undoTick;         // the world is at rest again before it
+    std::string moves;   // after the ball has come to rest on the start
+    int64_t momentTick;  // the last tick that ended at rest before the move undone
+    int64_t undoTick;    // the world is at rest again before it
 };
 
 void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
@@ -160,8 +160,11 @@ TEST(Undo, ForgetsTheMovesOfAStageLeft)
     const ForgottenCase cases[] = {
         {"goal reached", {goalOneWalkAway, plain}, "100 down a\n104 up a\n", "\"currentStage\":2,", 600},
         // Two walks, so that the state before the last one is not the start.
-        {"stage opened", {plain, plain}, "100 down a\n104 up a\n200 down a\n204 up a\n300 menu open STAGE/b.dat\n",
-         "\"OpenedStage\"", 400},
+        {"stage opened",
+         {plain, plain},
+         "100 down a\n104 up a\n200 down a\n204 up a\n300 menu open STAGE/b.dat\n",
+         "\"OpenedStage\"",
+         400},
     };
     for (const ForgottenCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -44,4 +44,3 @@ inline std::vector<std::string> traceOf(const std::vector<std::vector<int>>& sta
     }
     return lines;
 }
-

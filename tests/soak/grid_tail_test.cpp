@@ -37,11 +37,8 @@ TEST(GridTail, AWriteIsFoundAtItsRecordWithinTheReachLookedAt)
         bool found;
     };
     const Write writes[] = {
-        {6, 1, true},
-        {5, kGridCapacity, false},  // inside the grid: play may write there
-        {6 + 511, 512, true},
-        {6 + 512, 512, false},
-        {kGridCapacity - 1, kGridCapacity, true},
+        {6, 1, true},         {5, kGridCapacity, false},  // inside the grid: play may write there
+        {6 + 511, 512, true}, {6 + 512, 512, false},     {kGridCapacity - 1, kGridCapacity, true},
     };
     for (const Write& write : writes) {
         Scenario scenario;

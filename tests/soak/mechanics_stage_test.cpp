@@ -72,8 +72,8 @@ TEST(WalkingEvents, EachWalkKeyIsPressedAfterTheOpeningAndReleasedLater)
         EXPECT_GE(event.tick, last) << "event " << i;
         last = event.tick;
         EXPECT_FALSE(event.kind == SimEventKind::KeyDown && event.code == kKeyJumpMode) << "event " << i;
-        if (event.kind != SimEventKind::KeyDown || std::string("wasd").find(static_cast<char>(event.code)) ==
-                                                       std::string::npos) {
+        if (event.kind != SimEventKind::KeyDown ||
+            std::string("wasd").find(static_cast<char>(event.code)) == std::string::npos) {
             continue;
         }
         ++walks;

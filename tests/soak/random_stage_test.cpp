@@ -5,7 +5,10 @@
 
 namespace {
 
-std::istringstream streamOf(const std::vector<uint8_t>& bytes) { return std::istringstream(std::string(bytes.begin(), bytes.end())); }
+std::istringstream streamOf(const std::vector<uint8_t>& bytes)
+{
+    return std::istringstream(std::string(bytes.begin(), bytes.end()));
+}
 
 // Over many stages: every one is built by the game, and the shapes, starts
 // and file lengths the soak promises all turn up.

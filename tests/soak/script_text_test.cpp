@@ -28,8 +28,7 @@ TEST(ScriptText, EventsOfOneTickKeepTheirOrderAndAPathItsBlanks)
         {3, SimEventKind::Open, 0, "my stages/a b.dat"},
         {9, SimEventKind::SoundMenu, 3, {}},
     };
-    EXPECT_EQ(simScriptText(events),
-              "3 up w\n3 down w\n3 menu open my stages/a b.dat\n9 menu sound off\n");
+    EXPECT_EQ(simScriptText(events), "3 up w\n3 down w\n3 menu open my stages/a b.dat\n9 menu sound off\n");
     EXPECT_EQ(parseSimScript(simScriptText(events)).events, events);
 }
 

@@ -64,8 +64,7 @@ TEST(SettleWatch, APlayEndsOnlyWhereTheTicksLeftOutRepeatACycle)
 }
 
 // A 3x3x2 floor with the ball over its middle and the goal in a corner.
-const std::vector<uint8_t> kFloor = {3, 3, 2, 1, 1, 0, 0, 0, 0, 5, 1, 1, 1, 1, 1, 1, 1, 1,
-                                     1, 1, 1, 1, 1, 1, 1, 1, 1};
+const std::vector<uint8_t> kFloor = {3, 3, 2, 1, 1, 0, 0, 0, 0, 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 TEST(SettleWatch, OnlyAPlayThatAsksForItEndsEarly)
 {

@@ -45,12 +45,13 @@ TEST(SoakCommand, AShortRunPlaysShippedRandomAndMechanicsStagesInTurnAndCleansUp
     game.write("STAGE/a.dat", std::vector<int>{3, 1, 2, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 4, 1});
     game.write("SYS/tit", std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0});
     TempFolder out;
-    const SoakRun run = soak({"--ticks", "3000", "--case-ticks", "500", "--game", game.path().string(), "--out",
-                          out.path().string()});
+    const SoakRun run =
+        soak({"--ticks", "3000", "--case-ticks", "500", "--game", game.path().string(), "--out", out.path().string()});
     EXPECT_EQ(run.status, kSoakStatusClean) << run.out;
-    EXPECT_NE(run.out.find("tumbix-soak: 3000 ticks in 6 cases (2 of 2 shipped stages, 1 random, 3 built for the mechanics), "
-                           "0 violations"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("tumbix-soak: 3000 ticks in 6 cases (2 of 2 shipped stages, 1 random, 3 built for the mechanics), "
+                     "0 violations"),
+        std::string::npos)
         << run.out;
     EXPECT_TRUE(std::filesystem::is_empty(out.path()));
 }

@@ -50,10 +50,10 @@ TEST_F(SolveToolTest, ReportsTheFiguresAsJson)
 {
     const ToolRun r = run({"--json", stage("corridor.txt", kCorridor)});
     EXPECT_EQ(r.status, kSolveSolved);
-    for (const char* member : {"\"solved\":true", "\"moves\":[\"w\",\"w\",\"w\"]", "\"reachable\":",
-                               "\"dead\":0", "\"noRest\":0", "\"capped\":false", "\"forwardOnly\":true",
-                               "\"alive\":", "\"losingShare\":0.0000", "\"stuck\":0", "\"stuckDepth\":null",
-                               "\"shortestPaths\":1", "\"difficulty\":", "\"script\":\"1 down enter\\u000a1 up enter\\u000a"}) {
+    for (const char* member : {"\"solved\":true", "\"moves\":[\"w\",\"w\",\"w\"]", "\"reachable\":", "\"dead\":0",
+                               "\"noRest\":0", "\"capped\":false", "\"forwardOnly\":true", "\"alive\":",
+                               "\"losingShare\":0.0000", "\"stuck\":0", "\"stuckDepth\":null", "\"shortestPaths\":1",
+                               "\"difficulty\":", "\"script\":\"1 down enter\\u000a1 up enter\\u000a"}) {
         EXPECT_NE(r.out.find(member), std::string::npos) << member << " in " << r.out;
     }
 }
@@ -141,11 +141,13 @@ TEST(ProgressTicker, WritesHowFarTheSearchHasComeOnATimer)
 
 TEST_F(SolveToolTest, NamesTheMechanicsAStageNeeds)
 {
-    const ToolRun r = run({"--json", "--needs", stage("step.txt", "size 1 3 3\nlayer 0\nS\n.\n*\nlayer 1\n.\n#\n#\n"
-                                                               "layer 2\n#\n#\n#\n")});
+    const ToolRun r = run({"--json", "--needs",
+                           stage("step.txt", "size 1 3 3\nlayer 0\nS\n.\n*\nlayer 1\n.\n#\n#\n"
+                                             "layer 2\n#\n#\n#\n")});
     EXPECT_NE(r.out.find("\"needs\":[\"jump\"]"), std::string::npos) << r.out;
-    const ToolRun without = run({"--json", "--without", "jump", stage("step2.txt", "size 1 3 3\nlayer 0\nS\n.\n*\n"
-                                                                               "layer 1\n.\n#\n#\nlayer 2\n#\n#\n#\n")});
+    const ToolRun without = run({"--json", "--without", "jump",
+                                 stage("step2.txt", "size 1 3 3\nlayer 0\nS\n.\n*\n"
+                                                    "layer 1\n.\n#\n#\nlayer 2\n#\n#\n#\n")});
     EXPECT_EQ(without.status, kSolveUnsolved);
     EXPECT_NE(without.out.find("\"without\":[\"jump\"]"), std::string::npos) << without.out;
 }
@@ -186,8 +188,7 @@ TEST_F(SolveToolTest, SaysWhyTheGameRefusesAStage)
         std::string reason;
     };
     const Case cases[] = {
-        {"goal outside", std::string("\x03\x01\x01\x00\x00\x00\x05\x00\x00", 9),
-         "goal 5,0,0 is outside the 3x1x1 grid"},
+        {"goal outside", std::string("\x03\x01\x01\x00\x00\x00\x05\x00\x00", 9), "goal 5,0,0 is outside the 3x1x1 grid"},
         {"a dimension of 0", std::string("\x03\x00\x01", 3), "a dimension is 0 (3x0x1)"},
         {"too short", std::string("\x03\x01", 2), "dimensions missing: the file has only 2 bytes"},
     };
@@ -195,7 +196,8 @@ TEST_F(SolveToolTest, SaysWhyTheGameRefusesAStage)
         SCOPED_TRACE(c.name);
         const ToolRun r = run({stage("refused.dat", c.bytes)});
         EXPECT_EQ(r.status, kSolveFailed);
-        EXPECT_NE(r.out.find("cannot be searched: the game refuses the stage: " + c.reason), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("cannot be searched: the game refuses the stage: " + c.reason), std::string::npos)
+            << r.out;
     }
 }
 

@@ -111,7 +111,8 @@ TEST(HintSearch, DropsAnAnswerThePlayerHasMovedOnFrom)
         {"the title", [](Game& game) { loadTitle(game); }},
         {"another stage",
          [&](Game& game) {
-             static_cast<HeadlessPlatform&>(game.platform).dialogAnswers.push_back((folder.path() / "other.dat").string());
+             static_cast<HeadlessPlatform&>(game.platform)
+                 .dialogAnswers.push_back((folder.path() / "other.dat").string());
              openStageFile(game);
          }},
     };

@@ -25,15 +25,25 @@ struct SearchCase {
 void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<SearchCase> kCases = {
-    {"a step up needs a jump",
-     {".|.|.|.", ".|.|#|#", "#|#|#|#"}, {0, 0, 1}, {0, 3, 0}, {"w", "jw", "w"}, {{}, true}},
+    {"a step up needs a jump", {".|.|.|.", ".|.|#|#", "#|#|#|#"}, {0, 0, 1}, {0, 3, 0}, {"w", "jw", "w"}, {{}, true}},
     {"a red door under a lintel is walked through once broken",
-     {".|.|#|.", ".|.|r|.", "#|#|#|#"}, {0, 0, 1}, {0, 3, 1}, {"w", "w", "w", "w"}, {{kRedBlock}, false}},
+     {".|.|#|.", ".|.|r|.", "#|#|#|#"},
+     {0, 0, 1},
+     {0, 3, 1},
+     {"w", "w", "w", "w"},
+     {{kRedBlock}, false}},
     {"a green block pushed into the hole makes the step to the far side",
-     {".|.|.|.|.", ".|g|.|.|#", "#|#|#|.|#", ".|.|.|#|#"}, {0, 0, 1}, {0, 4, 0},
-     {"w", "w", "w", "jw"}, {{kGreenBlock}, false}},
+     {".|.|.|.|.", ".|g|.|.|#", "#|#|#|.|#", ".|.|.|#|#"},
+     {0, 0, 1},
+     {0, 4, 0},
+     {"w", "w", "w", "jw"},
+     {{kGreenBlock}, false}},
     {"an elevator lifts the ball two levels",
-     {".|.|.", ".|.|#", ".|.|#", "#|b|#"}, {0, 0, 2}, {0, 2, 0}, {"w", "w"}, {{kBlueBlock}, false}},
+     {".|.|.", ".|.|#", ".|.|#", "#|b|#"},
+     {0, 0, 2},
+     {0, 2, 0},
+     {"w", "w"},
+     {{kBlueBlock}, false}},
 };
 
 std::vector<std::string> names(const std::vector<Move>& moves)

@@ -19,13 +19,12 @@ std::string bytesOf(const std::vector<int>& values) { return std::string(values.
 
 // A path along x 0 to the goal, with a pit two cells deep beside it at
 // (1, 1): a ball that walks into the pit can never climb out.
-const std::string kPitStage = bytesOf(stageRows(
-    {"...|...|...|...", "###|#.#|###|###", "###|#.#|###|###", "###|###|###|###"}, {0, 0, 0}, {{0, 3, 0}}));
+const std::string kPitStage = bytesOf(
+    stageRows({"...|...|...|...", "###|#.#|###|###", "###|#.#|###|###", "###|###|###|###"}, {0, 0, 0}, {{0, 3, 0}}));
 
 // Two jumps end on a block in the top layer, where the ball stands above
 // the grid and never comes down.
-const std::string kBeamStage =
-    bytesOf(stageRows({".|.|#|.", ".|#|#|.", "#|#|#|."}, {0, 0, 0}, {{0, 3, 0}}));
+const std::string kBeamStage = bytesOf(stageRows({".|.|#|.", ".|#|#|.", "#|#|#|."}, {0, 0, 0}, {{0, 3, 0}}));
 
 // A green block pushed into the hole fills it, and falling is how it gets
 // there.
@@ -37,8 +36,8 @@ const std::string kSquareStage = bytesOf(stageRows({"...|...|...", "###|###|###"
 
 // A pit two cells long and two deep beside the path: the ball in it can
 // roll from one end to the other but never climb out.
-const std::string kTrenchStage = bytesOf(stageRows(
-    {"...|...|...|...", "###|#.#|#.#|###", "###|#.#|#.#|###", "###|###|###|###"}, {0, 0, 0}, {{0, 3, 0}}));
+const std::string kTrenchStage = bytesOf(
+    stageRows({"...|...|...|...", "###|#.#|#.#|###", "###|#.#|#.#|###", "###|###|###|###"}, {0, 0, 0}, {{0, 3, 0}}));
 
 std::vector<std::string> names(const std::vector<Move>& moves)
 {

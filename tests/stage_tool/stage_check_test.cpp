@@ -23,10 +23,7 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Check : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(Check, ListsEveryFindingInOrder)
-{
-    EXPECT_EQ(GetParam().findings, checkStage(GetParam().bytes));
-}
+TEST_P(Check, ListsEveryFindingInOrder) { EXPECT_EQ(GetParam().findings, checkStage(GetParam().bytes)); }
 
 constexpr FindingKind kRefused = FindingKind::Refusal;
 constexpr FindingKind kWarning = FindingKind::Warning;
@@ -70,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Cells, Check,
     testing::Values(
-        CheckCase{
-            "TruncatedAfterK", {2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {{kWarning, "truncated after 3 of 4 cells"}}},
+        CheckCase{"TruncatedAfterK", {2, 1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {{kWarning, "truncated after 3 of 4 cells"}}},
         CheckCase{"HeaderOnly", {2, 1, 2, 0, 0, 0, 1, 0, 0}, {{kWarning, "truncated after 0 of 4 cells"}}},
         CheckCase{"UnknownTypesNameTheirCells",
                   {2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 255, 1},

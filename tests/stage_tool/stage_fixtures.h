@@ -22,7 +22,4 @@ StageBytes generatedStage(int x, int y, int z, CellCoords start, CellCoords goal
     return bytes;
 }
 
-inline StageBytes bytesOfText(const std::string& text)
-{
-    return StageBytes(text.begin(), text.end());
-}
+inline StageBytes bytesOfText(const std::string& text) { return StageBytes(text.begin(), text.end()); }

@@ -29,10 +29,7 @@ TEST_P(TextError, NamesTheLineColumnAndCause)
 }
 
 // A 2x1x1 stage around the line under test.
-std::string header(const std::string& lines)
-{
-    return "size 2 1 1\n" + lines;
-}
+std::string header(const std::string& lines) { return "size 2 1 1\n" + lines; }
 const std::string kGoodLayer = "layer 0\nS*\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,20 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "byte 0xc3 is not a cell: use ., #, R, G, B, S or *"}),
     caseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    StartAndGoal, TextError,
-    testing::Values(
-        ErrorCase{"TwoStartMarks", "size 2 1 2\nlayer 0\nS*\nlayer 1\n.S\n", 5, 2,
-                  "a second start; the first is on line 3"},
-        ErrorCase{"TwoGoalMarks", header("layer 0\n**\nstart 0 0 0\n"), 3, 2, "a second goal; the first is on line 3"},
-        ErrorCase{"StartMarkAndStartLine", header("start 0 0 0\nlayer 0\n*S\n"), 4, 2,
-                  "a second start; the first is on line 2"},
-        ErrorCase{"GoalMarkAndGoalLine", header("goal 0 0 0\nlayer 0\n*S\n"), 4, 1,
-                  "a second goal; the first is on line 2"},
-        ErrorCase{"NoStart", header("layer 0\n.*\n"), 0, 0,
-                  "no start: mark a cell S or write 'start X Y Z' before layer 0"},
-        ErrorCase{"NoGoal", header("layer 0\nS.\n"), 0, 0,
-                  "no goal: mark a cell * or write 'goal X Y Z' before layer 0"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(StartAndGoal, TextError,
+                         testing::Values(ErrorCase{"TwoStartMarks", "size 2 1 2\nlayer 0\nS*\nlayer 1\n.S\n", 5, 2,
+                                                   "a second start; the first is on line 3"},
+                                         ErrorCase{"TwoGoalMarks", header("layer 0\n**\nstart 0 0 0\n"), 3, 2,
+                                                   "a second goal; the first is on line 3"},
+                                         ErrorCase{"StartMarkAndStartLine", header("start 0 0 0\nlayer 0\n*S\n"), 4, 2,
+                                                   "a second start; the first is on line 2"},
+                                         ErrorCase{"GoalMarkAndGoalLine", header("goal 0 0 0\nlayer 0\n*S\n"), 4, 1,
+                                                   "a second goal; the first is on line 2"},
+                                         ErrorCase{"NoStart", header("layer 0\n.*\n"), 0, 0,
+                                                   "no start: mark a cell S or write 'start X Y Z' before layer 0"},
+                                         ErrorCase{"NoGoal", header("layer 0\nS.\n"), 0, 0,
+                                                   "no goal: mark a cell * or write 'goal X Y Z' before layer 0"}),
+                         caseName);
 
 }  // namespace

@@ -33,10 +33,7 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 // lines land, which a round trip alone would not notice.
 class CompileText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(CompileText, GivesTheBytes)
-{
-    EXPECT_EQ(compiled(GetParam().text), GetParam().bytes);
-}
+TEST_P(CompileText, GivesTheBytes) { EXPECT_EQ(compiled(GetParam().text), GetParam().bytes); }
 
 INSTANTIATE_TEST_SUITE_P(
     StageText, CompileText,
@@ -102,15 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StageText, ShowWritesTheCanonicalForm)
 {
     // Marks where the cell is empty, a header line where it is not.
-    const std::string text =
-        "size 3 1 2\n"
-        "goal 2 0 1\n"
-        "\n"
-        "layer 0\n"
-        "S.G\n"
-        "\n"
-        "layer 1\n"
-        "#BR\n";
+    const std::string text = "size 3 1 2\n"
+                             "goal 2 0 1\n"
+                             "\n"
+                             "layer 0\n"
+                             "S.G\n"
+                             "\n"
+                             "layer 1\n"
+                             "#BR\n";
     EXPECT_EQ(shown(compiled(text)), text);
 }
 

@@ -22,7 +22,6 @@ struct ToolRun {
     std::string err;
 };
 
-
 std::set<std::string> namesIn(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -193,17 +192,21 @@ TEST_P(CheckCommand, ReportsTheFindingsAndSaysByItsStatus)
     EXPECT_EQ(r.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StageTool, CheckCommand,
-    testing::Values(CheckRun{"Loads", kStageBytes, kStatusOk, "s.dat: the game loads this file\n"},
-                    CheckRun{"LoadsWithWarnings", {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1}, kStatusWarnings,
-                             "s.dat: warning: trailing bytes after the last cell: 1\n"
-                             "s.dat: the game loads this file, with the warnings above\n"},
-                    CheckRun{"Refused", {1, 1, 1, 0, 0, 0, 1, 1, 1, 7}, kStatusRefused,
-                             "s.dat: refused: goal 1,1,1 is outside the 1x1x1 grid\n"
-                             "s.dat: warning: unknown type values, empty in the game, at 0,0,0 (7)\n"
-                             "s.dat: the game refuses this file\n"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(StageTool, CheckCommand,
+                         testing::Values(CheckRun{"Loads", kStageBytes, kStatusOk, "s.dat: the game loads this file\n"},
+                                         CheckRun{"LoadsWithWarnings",
+                                                  {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1},
+                                                  kStatusWarnings,
+                                                  "s.dat: warning: trailing bytes after the last cell: 1\n"
+                                                  "s.dat: the game loads this file, with the warnings above\n"},
+                                         CheckRun{
+                                             "Refused",
+                                             {1, 1, 1, 0, 0, 0, 1, 1, 1, 7},
+                                             kStatusRefused,
+                                             "s.dat: refused: goal 1,1,1 is outside the 1x1x1 grid\n"
+                                             "s.dat: warning: unknown type values, empty in the game, at 0,0,0 (7)\n"
+                                             "s.dat: the game refuses this file\n"}),
+                         caseName);
 
 TEST_F(StageToolCommand, CheckOfAMissingFileFails)
 {
@@ -256,7 +259,8 @@ TEST_F(StageToolCommand, CompileRefusesToWriteOverItsOwnSource)
         SCOPED_TRACE(output);
         const ToolRun r = run({"compile", "src.txt", output});
         EXPECT_EQ(r.status, kStatusFailed);
-        EXPECT_EQ(r.err, "tumbix-stage: " + std::string(output) + " is the same file as src.txt; the source is left as it is\n");
+        EXPECT_EQ(r.err, "tumbix-stage: " + std::string(output) +
+                             " is the same file as src.txt; the source is left as it is\n");
         EXPECT_EQ(read("src.txt"), kStageText);
     }
     EXPECT_EQ(files(), (std::set<std::string>{"src.txt", "link.txt", "symlink.txt"}));
@@ -271,12 +275,9 @@ TEST_F(StageToolCommand, CheckQuotesANameWithControlBytes)
         const char* shown;
     };
     const Named names[] = {
-        {"plain name.dat", "plain name.dat"},
-        {"two\nlines.dat", "'two\\nlines.dat'"},
-        {"tab\there.dat", "'tab\\there.dat'"},
-        {"\x1b[31mred.dat", "'\\x1b[31mred.dat'"},
-        {"del\x7f.dat", "'del\\x7f.dat'"},
-        {"back\\slash\x01.dat", "'back\\\\slash\\x01.dat'"},
+        {"plain name.dat", "plain name.dat"},  {"two\nlines.dat", "'two\\nlines.dat'"},
+        {"tab\there.dat", "'tab\\there.dat'"}, {"\x1b[31mred.dat", "'\\x1b[31mred.dat'"},
+        {"del\x7f.dat", "'del\\x7f.dat'"},     {"back\\slash\x01.dat", "'back\\\\slash\\x01.dat'"},
     };
     for (const Named& named : names) {
         SCOPED_TRACE(named.shown);

@@ -30,6 +30,7 @@ std::optional<CandidateFigures> figuresUnderRules(const std::string& stageBytes,
     if (!why.empty()) {
         return std::nullopt;
     }
-    return CandidateFigures{*difficulty,          moves, survey.reachable, measures.alive, measures.losingShare,
-                            measures.stuckDepth, measures.shortestPaths};
+    return CandidateFigures{
+        *difficulty,           moves, survey.reachable, measures.alive, measures.losingShare, measures.stuckDepth,
+        measures.shortestPaths};
 }

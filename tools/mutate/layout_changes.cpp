@@ -10,20 +10,14 @@ constexpr int kPlacesTried = 200;
 constexpr std::array<uint8_t, 3> kChangeableTypes = {kPlainBlock, kRedBlock, kGreenBlock};
 constexpr std::array<std::array<int32_t, 2>, 4> kSideways = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
-bool sameCell(const CellCoords& a, const CellCoords& b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
+bool sameCell(const CellCoords& a, const CellCoords& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 bool reserved(const StageLayout& layout, const CellCoords& cell)
 {
     return sameCell(cell, layout.start) || sameCell(cell, layout.goal);
 }
 
-uint8_t typeAt(const StageLayout& layout, const CellCoords& cell)
-{
-    return layout.typeAt(cell.x, cell.y, cell.z);
-}
+uint8_t typeAt(const StageLayout& layout, const CellCoords& cell) { return layout.typeAt(cell.x, cell.y, cell.z); }
 
 // Layers count down from the top: the cell above has the smaller z.
 bool emptyAbove(const StageLayout& layout, const CellCoords& cell)
@@ -38,14 +32,11 @@ bool standsOnBlock(const StageLayout& layout, const CellCoords& cell)
 
 bool emptyAndStanding(const StageLayout& layout, const CellCoords& cell)
 {
-    return layout.inside(cell.x, cell.y, cell.z) && !reserved(layout, cell) && typeAt(layout, cell) == kEmpty
-           && standsOnBlock(layout, cell);
+    return layout.inside(cell.x, cell.y, cell.z) && !reserved(layout, cell) && typeAt(layout, cell) == kEmpty &&
+           standsOnBlock(layout, cell);
 }
 
-bool changeable(uint8_t type)
-{
-    return type == kPlainBlock || type == kRedBlock || type == kGreenBlock;
-}
+bool changeable(uint8_t type) { return type == kPlainBlock || type == kRedBlock || type == kGreenBlock; }
 
 CellCoords randomCell(const StageLayout& layout, std::mt19937& random)
 {
@@ -111,11 +102,16 @@ std::optional<LayoutChange> changeAt(const StageLayout& layout, ChangeKind kind,
 std::string typeName(uint8_t type)
 {
     switch (type) {
-    case kPlainBlock: return "plain";
-    case kRedBlock: return "red";
-    case kGreenBlock: return "green";
-    case kBlueBlock: return "elevator";
-    default: return "empty";
+    case kPlainBlock:
+        return "plain";
+    case kRedBlock:
+        return "red";
+    case kGreenBlock:
+        return "green";
+    case kBlueBlock:
+        return "elevator";
+    default:
+        return "empty";
     }
 }
 
@@ -130,11 +126,16 @@ std::string changeText(const LayoutChange& change, const StageLayout& before)
 {
     const std::string was = typeName(typeAt(before, change.at));
     switch (change.kind) {
-    case ChangeKind::AddBlock: return "add " + typeName(change.type) + " at " + cellText(change.at);
-    case ChangeKind::RemoveBlock: return "remove " + was + " at " + cellText(change.at);
-    case ChangeKind::MoveBlock: return "move " + was + " " + cellText(change.at) + " to " + cellText(change.to);
-    case ChangeKind::ChangeType: return was + " to " + typeName(change.type) + " at " + cellText(change.at);
-    case ChangeKind::MoveStart: return "start " + cellText(change.at) + " to " + cellText(change.to);
+    case ChangeKind::AddBlock:
+        return "add " + typeName(change.type) + " at " + cellText(change.at);
+    case ChangeKind::RemoveBlock:
+        return "remove " + was + " at " + cellText(change.at);
+    case ChangeKind::MoveBlock:
+        return "move " + was + " " + cellText(change.at) + " to " + cellText(change.to);
+    case ChangeKind::ChangeType:
+        return was + " to " + typeName(change.type) + " at " + cellText(change.at);
+    case ChangeKind::MoveStart:
+        return "start " + cellText(change.at) + " to " + cellText(change.to);
     }
     return {};
 }
@@ -155,8 +156,8 @@ StageLayout appliedChange(const StageLayout& layout, const LayoutChange& change)
 
 std::optional<LayoutChange> randomChange(const StageLayout& layout, std::mt19937& random)
 {
-    const auto kind = static_cast<ChangeKind>(
-        std::uniform_int_distribution<int>(0, static_cast<int>(ChangeKind::MoveStart))(random));
+    const auto kind =
+        static_cast<ChangeKind>(std::uniform_int_distribution<int>(0, static_cast<int>(ChangeKind::MoveStart))(random));
     for (int tries = 0; tries < kPlacesTried; ++tries) {
         if (auto change = changeAt(layout, kind, randomCell(layout, random), random)) {
             return change;

@@ -6,7 +6,7 @@
 namespace {
 
 // Every option takes a value.
-const std::set<std::string> kOptions = {"--rounds", "--keep",    "--changes", "--random",
+const std::set<std::string> kOptions = {"--rounds", "--keep",       "--changes", "--random",
                                         "--moves",  "--max-states", "--threads", "--out"};
 
 // A whole number above 0, and nothing else.

@@ -25,8 +25,9 @@ Candidate changedCandidate(const Candidate& parent, size_t mostChanges, std::mt1
 void keepBest(std::vector<Candidate>& best, Candidate candidate, size_t keep)
 {
     best.push_back(std::move(candidate));
-    std::stable_sort(best.begin(), best.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.figures.difficulty > b.figures.difficulty; });
+    std::stable_sort(best.begin(), best.end(), [](const Candidate& a, const Candidate& b) {
+        return a.figures.difficulty > b.figures.difficulty;
+    });
     if (best.size() > keep) {
         best.resize(keep);
     }
@@ -34,8 +35,8 @@ void keepBest(std::vector<Candidate>& best, Candidate candidate, size_t keep)
 
 }  // namespace
 
-std::vector<Candidate> mutationSearch(const Candidate& seed, const CandidateRules& rules,
-                                      const SearchOptions& options, const TryReport& report)
+std::vector<Candidate> mutationSearch(const Candidate& seed, const CandidateRules& rules, const SearchOptions& options,
+                                      const TryReport& report)
 {
     std::mt19937 random(options.randomSeed);
     std::vector<Candidate> best{seed};

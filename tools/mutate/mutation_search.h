@@ -9,10 +9,10 @@
 #include "mutate/stage_layout.h"
 
 struct SearchOptions {
-    size_t rounds = 200;        // layouts tried
-    size_t keep = 5;            // best layouts kept, each a parent for the next tries
-    size_t mostChanges = 2;     // changes made to a parent for one try: 1 to this many
-    uint32_t randomSeed = 1;    // the same seed tries the same layouts
+    size_t rounds = 200;      // layouts tried
+    size_t keep = 5;          // best layouts kept, each a parent for the next tries
+    size_t mostChanges = 2;   // changes made to a parent for one try: 1 to this many
+    uint32_t randomSeed = 1;  // the same seed tries the same layouts
 };
 
 struct Candidate {
@@ -28,5 +28,5 @@ using TryReport = std::function<void(size_t round, const std::vector<Candidate>&
 // and its D is above its parent's. Returns the best found, hardest first,
 // without the seed; report, when given, hears after each round that found
 // a better layout.
-std::vector<Candidate> mutationSearch(const Candidate& seed, const CandidateRules& rules,
-                                      const SearchOptions& options, const TryReport& report = {});
+std::vector<Candidate> mutationSearch(const Candidate& seed, const CandidateRules& rules, const SearchOptions& options,
+                                      const TryReport& report = {});

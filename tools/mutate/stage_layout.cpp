@@ -28,10 +28,7 @@ void StageLayout::setType(int32_t x, int32_t y, int32_t z, uint8_t type)
     types[static_cast<size_t>(cellIndex(dims, x, y, z))] = type;
 }
 
-bool StageLayout::inside(int32_t x, int32_t y, int32_t z) const
-{
-    return insideGrid(dims, x, y, z);
-}
+bool StageLayout::inside(int32_t x, int32_t y, int32_t z) const { return insideGrid(dims, x, y, z); }
 
 std::optional<StageLayout> layoutOfStage(const std::string& bytes)
 {

@@ -7,7 +7,10 @@ namespace {
 constexpr int64_t kQ30 = int64_t{1} << 30;
 
 // Scales a sample by step/length: one point of a linear ramp.
-void rampSample(int32_t& sample, int step, int length) { sample = static_cast<int32_t>(int64_t{sample} * step / length); }
+void rampSample(int32_t& sample, int step, int length)
+{
+    sample = static_cast<int32_t>(int64_t{sample} * step / length);
+}
 
 void rampUp(Signal& signal, int length)
 {

@@ -50,10 +50,7 @@ int32_t sineQ16(Phase phase)
     return static_cast<int32_t>((value + (kQ30 / kUnity / 2)) >> 14);
 }
 
-Phase phaseStep(int64_t milliHz)
-{
-    return static_cast<Phase>((milliHz << 32) / (int64_t{kSampleRate} * 1000));
-}
+Phase phaseStep(int64_t milliHz) { return static_cast<Phase>((milliHz << 32) / (int64_t{kSampleRate} * 1000)); }
 
 Signal tone(int samples, const Pitch& pitch, Waveform waveform)
 {

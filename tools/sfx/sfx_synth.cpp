@@ -98,8 +98,8 @@ Signal red2()
     for (int i = 0; i < 7; ++i) {
         onset += ms(25) + scatter.below(ms(30));
         const int centreHz = 1500 + scatter.below(2500);
-        mixInto(mix, bandNoise(ms(30), static_cast<uint32_t>(210 + i), centreHz, percent(50), {us(300), 0, ms(5)}), onset,
-                percent(55 - 5 * i));
+        mixInto(mix, bandNoise(ms(30), static_cast<uint32_t>(210 + i), centreHz, percent(50), {us(300), 0, ms(5)}),
+                onset, percent(55 - 5 * i));
     }
     return finished(mix, us(500), ms(60), percent(65));
 }
@@ -178,16 +178,26 @@ Signal stop()
 Signal synthesize(SoundEffect effect)
 {
     switch (effect) {
-    case SoundEffect::Goal: return goal();
-    case SoundEffect::Red1: return red1();
-    case SoundEffect::Red2: return red2();
-    case SoundEffect::Elevator: return elevator();
-    case SoundEffect::Fall: return fall();
-    case SoundEffect::Green: return green();
-    case SoundEffect::Jump: return jump();
-    case SoundEffect::ModeNormal: return modeNormal();
-    case SoundEffect::ModeJump: return modeJump();
-    case SoundEffect::Stop: return stop();
+    case SoundEffect::Goal:
+        return goal();
+    case SoundEffect::Red1:
+        return red1();
+    case SoundEffect::Red2:
+        return red2();
+    case SoundEffect::Elevator:
+        return elevator();
+    case SoundEffect::Fall:
+        return fall();
+    case SoundEffect::Green:
+        return green();
+    case SoundEffect::Jump:
+        return jump();
+    case SoundEffect::ModeNormal:
+        return modeNormal();
+    case SoundEffect::ModeJump:
+        return modeJump();
+    case SoundEffect::Stop:
+        return stop();
     }
     return {};
 }

@@ -10,7 +10,6 @@
 #include "script/script_player.h"
 #include "script/sim_script.h"
 
-
 // Everything one headless run needs, already checked.
 struct SimRun {
     std::filesystem::path root;           // the game folder

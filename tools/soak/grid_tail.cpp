@@ -32,6 +32,5 @@ std::optional<std::string> tailChange(const Grid& grid, const GridTail& tail, in
                       [](const Cell& a, const Cell& b) { return std::memcmp(&a, &b, sizeof(Cell)) == 0; })
             .first -
         now);
-    return "record " + std::to_string(tail.first + static_cast<int64_t>(changed)) +
-           " past the grid was written";
+    return "record " + std::to_string(tail.first + static_cast<int64_t>(changed)) + " past the grid was written";
 }

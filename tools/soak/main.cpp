@@ -2,7 +2,4 @@
 
 #include "soak/soak_command.h"
 
-int main(int argc, char** argv)
-{
-    return runSoakCommand({argv + 1, argv + argc}, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return runSoakCommand({argv + 1, argv + argc}, std::cout, std::cerr); }

@@ -132,8 +132,8 @@ void layReds(SoakRandom& random, Layout& layout, CellCoords start)
 std::vector<uint8_t> mechanicsStage(SoakRandom& random)
 {
     Layout layout;
-    layout.dims = {static_cast<int32_t>(randomBetween(random, 8, 16)), static_cast<int32_t>(randomBetween(random, 8, 16)),
-                   kLayers};
+    layout.dims = {static_cast<int32_t>(randomBetween(random, 8, 16)),
+                   static_cast<int32_t>(randomBetween(random, 8, 16)), kLayers};
     const GridDims& dims = layout.dims;
     layout.cells.assign(static_cast<size_t>(cellCount(dims)), kEmpty);
     const auto startX = static_cast<int32_t>(randomBetween(random, 3, dims.dimX - 4));
@@ -153,8 +153,8 @@ std::vector<uint8_t> mechanicsStage(SoakRandom& random)
     // The goal is down in the pit, across from the start.
     const int32_t goalX = 1 + (startX - 1 + (dims.dimX - 2) / 2) % (dims.dimX - 2);
     const int32_t goalY = 1 + (startY - 1 + (dims.dimY - 2) / 2) % (dims.dimY - 2);
-    const std::array<int32_t, 9> header = {dims.dimX, dims.dimY, dims.dimZ, startX, startY, kBallLayer,
-                                           goalX,     goalY,     kPitGreenLayer};
+    const std::array<int32_t, 9> header = {dims.dimX,  dims.dimY, dims.dimZ, startX,        startY,
+                                           kBallLayer, goalX,     goalY,     kPitGreenLayer};
     std::vector<uint8_t> bytes = std::move(layout.cells);
     bytes.insert(bytes.begin(), header.begin(), header.end());
     return bytes;

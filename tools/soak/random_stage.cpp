@@ -62,9 +62,8 @@ uint8_t randomCoordinate(SoakRandom& random, int32_t dimension)
 // the game reads as empty.
 uint8_t randomBlock(SoakRandom& random)
 {
-    constexpr std::array<uint8_t, 10> kKinds = {
-        kPlainBlock, kPlainBlock, kPlainBlock, kRedBlock, kRedBlock,
-        kGreenBlock, kGreenBlock, kBlueBlock, kBlueBlock, kBlueBlock};
+    constexpr std::array<uint8_t, 10> kKinds = {kPlainBlock, kPlainBlock, kPlainBlock, kRedBlock,  kRedBlock,
+                                                kGreenBlock, kGreenBlock, kBlueBlock,  kBlueBlock, kBlueBlock};
     if (randomBetween(random, 1, 50) == 1) {
         return static_cast<uint8_t>(randomBetween(random, kBlueBlock + 1, kLargestByte));
     }

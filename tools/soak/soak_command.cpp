@@ -126,8 +126,8 @@ void reportViolation(const CaseOutcome& outcome, const std::string& origin, cons
 {
     std::filesystem::remove_all(kept);
     std::filesystem::rename(current, kept);
-    out << "violation in " << origin << ": " << *outcome.violation << "\n  replay: "
-        << replayCommand(kept, outcome.ticksRun) << "\n";
+    out << "violation in " << origin << ": " << *outcome.violation
+        << "\n  replay: " << replayCommand(kept, outcome.ticksRun) << "\n";
 }
 
 }  // namespace

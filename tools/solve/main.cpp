@@ -2,7 +2,4 @@
 
 #include "solve/solve_tool.h"
 
-int main(int argc, char** argv)
-{
-    return runSolveTool({argv + 1, argv + argc}, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return runSolveTool({argv + 1, argv + argc}, std::cout, std::cerr); }

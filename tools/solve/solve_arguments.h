@@ -19,8 +19,8 @@ struct SolveArguments {
     bool needs = false;   // try each of the stage's mechanics left out
     bool script = false;  // the text report shows the solution's script
     size_t maxStates = kDefaultMaxStates;
-    std::optional<unsigned> maxSeconds;    // for all the searches of one stage
-    std::optional<size_t> maxMegabytes;   // for each search
+    std::optional<unsigned> maxSeconds;  // for all the searches of one stage
+    std::optional<size_t> maxMegabytes;  // for each search
     unsigned threads = 0;
     std::optional<std::vector<Move>> play;  // replay these moves instead of searching
 };
@@ -41,11 +41,8 @@ struct Mechanic {
 };
 
 inline constexpr Mechanic kMechanics[] = {
-    {"jump", 0, true, false},
-    {"red", kRedBlock, false, false},
-    {"green", kGreenBlock, false, false},
-    {"lift", kBlueBlock, false, false},
-    {"fall", 0, false, true},
+    {"jump", 0, true, false},           {"red", kRedBlock, false, false}, {"green", kGreenBlock, false, false},
+    {"lift", kBlueBlock, false, false}, {"fall", 0, false, true},
 };
 
 // Adds the mechanic to what a search leaves out.

@@ -112,8 +112,7 @@ void writeJsonReport(std::ostream& out, const StageReport& report)
     out << "],\"capped\":" << jsonBool(survey.capped) << ",\"complete\":" << jsonBool(survey.complete)
         << jsonMeasures(survey.measures);
     const std::optional<double> d = stageDifficulty(survey);
-    out << ",\"difficulty\":" << (d ? fixed(*d, 1) : "null")
-        << ",\"forwardOnly\":" << jsonBool(report.forwardOnly);
+    out << ",\"difficulty\":" << (d ? fixed(*d, 1) : "null") << ",\"forwardOnly\":" << jsonBool(report.forwardOnly);
     if (report.needs) {
         out << ",\"needs\":" << jsonList(*report.needs);
     }

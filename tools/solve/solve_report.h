@@ -9,12 +9,12 @@
 
 // What tumbix-solve found out about one stage.
 struct StageReport {
-    std::string stage;                  // the path as given
-    std::optional<std::string> error;   // the stage could not be searched
-    std::vector<std::string> without;   // the mechanics left out
+    std::string stage;                 // the path as given
+    std::optional<std::string> error;  // the stage could not be searched
+    std::vector<std::string> without;  // the mechanics left out
     StageSurvey survey;
-    std::string script;                 // the solution's tumbix-sim script
-    bool forwardOnly = false;           // solved by w and jw alone
+    std::string script;                             // the solution's tumbix-sim script
+    bool forwardOnly = false;                       // solved by w and jw alone
     std::optional<std::vector<std::string>> needs;  // with --needs, when solved: the mechanics it cannot do without
 };
 

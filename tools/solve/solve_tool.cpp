@@ -61,7 +61,8 @@ std::string stopReason(const StageSurvey& survey, const SolveArguments& argument
 {
     switch (survey.stop) {
     case SurveyStop::States:
-        return "stopped after more than " + std::to_string(arguments.maxStates) + " states of rest (raise --max-states)";
+        return "stopped after more than " + std::to_string(arguments.maxStates) +
+               " states of rest (raise --max-states)";
     case SurveyStop::Time:
         return "stopped after " + std::to_string(arguments.maxSeconds.value_or(0)) + " s (--max-seconds)";
     case SurveyStop::Memory:
@@ -87,13 +88,13 @@ bool stageHas(const std::string& bytes, const Mechanic& mechanic)
 }
 
 // The mechanics of the stage without which it has no solution.
-std::vector<std::string> neededMechanics(const std::string& bytes, const StageLimits& limits,
-                                         const StageReport& report, std::ostream& err)
+std::vector<std::string> neededMechanics(const std::string& bytes, const StageLimits& limits, const StageReport& report,
+                                         std::ostream& err)
 {
     std::vector<std::string> needed;
     for (const Mechanic& mechanic : kMechanics) {
-        const bool leftOut = std::find(report.without.begin(), report.without.end(), mechanic.name) !=
-                             report.without.end();
+        const bool leftOut =
+            std::find(report.without.begin(), report.without.end(), mechanic.name) != report.without.end();
         if (leftOut || !stageHas(bytes, mechanic)) {
             continue;
         }

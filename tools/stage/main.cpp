@@ -2,7 +2,4 @@
 
 #include "stage/stage_commands.h"
 
-int main(int argc, char** argv)
-{
-    return runStageTool({argv + 1, argv + argc}, std::cout, std::cerr);
-}
+int main(int argc, char** argv) { return runStageTool({argv + 1, argv + argc}, std::cout, std::cerr); }

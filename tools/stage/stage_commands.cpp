@@ -14,10 +14,7 @@ int fail(std::ostream& err, const std::string& message)
     return kStatusFailed;
 }
 
-StageBytes bytesOf(const std::string& data)
-{
-    return StageBytes(data.begin(), data.end());
-}
+StageBytes bytesOf(const std::string& data) { return StageBytes(data.begin(), data.end()); }
 
 int compile(const std::string& sourcePath, const std::string& outputPath, std::ostream& err)
 {
@@ -49,7 +46,8 @@ int show(const std::string& path, std::ostream& out, std::ostream& err)
     }
     const PrintedStage printed = printStageText(bytesOf(file.data));
     if (printed.error) {
-        return fail(err, "cannot show " + shownPath(path) + " as text: " + *printed.error + "; check lists every finding");
+        return fail(err,
+                    "cannot show " + shownPath(path) + " as text: " + *printed.error + "; check lists every finding");
     }
     out << printed.text;
     return kStatusOk;

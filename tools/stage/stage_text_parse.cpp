@@ -33,15 +33,9 @@ std::vector<Word> splitWords(std::string_view line)
     return words;
 }
 
-bool isKeyword(const Word& word)
-{
-    return word.text.front() >= 'a' && word.text.front() <= 'z';
-}
+bool isKeyword(const Word& word) { return word.text.front() >= 'a' && word.text.front() <= 'z'; }
 
-std::string quoted(std::string_view text)
-{
-    return "'" + std::string(text) + "'";
-}
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // A character as the messages name it; bytes that do not print are given
 // by value, so that a binary file handed in by mistake reads clearly.
@@ -114,8 +108,9 @@ public:
             return error;
         }
         if (layer_ + 1 < dims_.dimZ) {
-            return StageTextError{0, 0, "the text ends after " + std::to_string(layer_ + 1) + " of the " +
-                                            std::to_string(dims_.dimZ) + " layers"};
+            return StageTextError{0, 0,
+                                  "the text ends after " + std::to_string(layer_ + 1) + " of the " +
+                                      std::to_string(dims_.dimZ) + " layers"};
         }
         for (const Placement* placement : {&start_, &goal_}) {
             if (!placement->cell) {
@@ -244,7 +239,8 @@ private:
         const CellCoords cell{values[0], values[1], values[2]};
         // The start may lie outside the grid; the game builds the goal cell.
         if (&placement == &goal_ && !insideGrid(dims_, cell.x, cell.y, cell.z)) {
-            return StageTextError{line, words[1].column, "goal " + cellText(cell) + " is outside the " + dimsText(dims_) + " grid"};
+            return StageTextError{line, words[1].column,
+                                  "goal " + cellText(cell) + " is outside the " + dimsText(dims_) + " grid"};
         }
         return place(line, words.front().column, placement, cell);
     }
@@ -252,9 +248,9 @@ private:
     static Outcome place(int line, int column, Placement& placement, const CellCoords& cell)
     {
         if (placement.cell) {
-            return StageTextError{
-                line, column,
-                "a second " + std::string(placement.name) + "; the first is on line " + std::to_string(placement.line)};
+            return StageTextError{line, column,
+                                  "a second " + std::string(placement.name) + "; the first is on line " +
+                                      std::to_string(placement.line)};
         }
         placement.cell = cell;
         placement.line = line;
@@ -297,9 +293,9 @@ private:
     {
         const Word& row = words.front();
         if (rows_ == dims_.dimY) {
-            return StageTextError{
-                line, row.column,
-                "one row too many: layer " + std::to_string(layer_) + " has " + std::to_string(dims_.dimY)};
+            return StageTextError{line, row.column,
+                                  "one row too many: layer " + std::to_string(layer_) + " has " +
+                                      std::to_string(dims_.dimY)};
         }
         if (words.size() > 1) {
             return StageTextError{line, row.endColumn(), "a row holds no spaces"};

@@ -50,7 +50,8 @@ FileContents readWholeFile(const std::string& path)
         return {{}, "cannot open " + shownPath(path) + ": " + read.error};
     }
     if (read.longer) {
-        return {{}, shownPath(path) + " is over " + std::to_string(kLargestInputFile >> 20) + " MiB, larger than any stage"};
+        return {{},
+                shownPath(path) + " is over " + std::to_string(kLargestInputFile >> 20) + " MiB, larger than any stage"};
     }
     return {*read.bytes, std::nullopt};
 }

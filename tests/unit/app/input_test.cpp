@@ -47,10 +47,7 @@ struct Flags {
     int jumpState = 0;
 };
 
-Flags flagsOf(const Game& game)
-{
-    return {game.moveDir, game.moving, game.keyReleased, game.jumpMode, game.jumpState};
-}
+Flags flagsOf(const Game& game) { return {game.moveDir, game.moving, game.keyReleased, game.jumpMode, game.jumpState}; }
 
 void setFlags(Game& game, const Flags& f)
 {
@@ -186,9 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         StageKeyCase{.name = "EndingIgnoresEverything",
                      .state = GameState::Ending,
                      .keys = {down('w'), down('x'), down(kKeyEnter), up('w'), special(kSpecialKeyUp)}},
-        StageKeyCase{.name = "TitleIgnoresStageKeys",
-                     .state = GameState::Title,
-                     .keys = {down('w'), down('x'), up('w')}}),
+        StageKeyCase{
+            .name = "TitleIgnoresStageKeys", .state = GameState::Title, .keys = {down('w'), down('x'), up('w')}}),
     caseName);
 
 // Grid direction of a moveDir, and of the way the camera faces in a view
@@ -335,7 +331,8 @@ TEST(TitleKeys, OtherKeysDoNothing)
 {
     OnTitle t;
 
-    press(t.game, {special(kSpecialKeyLeft), special(kSpecialKeyRight), down('w'), down(' '), down('x'), up(kKeyEnter)});
+    press(t.game,
+          {special(kSpecialKeyLeft), special(kSpecialKeyRight), down('w'), down(' '), down('x'), up(kKeyEnter)});
 
     EXPECT_EQ(t.game.state, GameState::Title);
     EXPECT_EQ(t.game.titleSelection, 0);
@@ -384,7 +381,6 @@ TEST(HelpKey, F1TogglesTheHelpCardInEveryStateAndChangesNothingElse)
         EXPECT_EQ(t.platform.redisplayRequests, 2);
     }
 }
-
 
 TEST(MainMenu, RestartStopsTheBallAndReloadsTheStage)
 {
@@ -437,7 +433,6 @@ TEST(MainMenu, TitleLeavesTheOpenedStageAndTheCampaignStartsAgain)
     }
 }
 
-
 TEST(RestartKey, DoesWhatTheMenuDoesWhereverAStageCanStart)
 {
     struct Case {
@@ -445,9 +440,9 @@ TEST(RestartKey, DoesWhatTheMenuDoesWhereverAStageCanStart)
         GameState state;
         GameState expectedState;
     };
-    for (const Case c : {Case{"stage", GameState::Stage, GameState::Stage},
-                         Case{"title", GameState::Title, GameState::Stage},
-                         Case{"ending", GameState::Ending, GameState::Ending}}) {
+    for (const Case c :
+         {Case{"stage", GameState::Stage, GameState::Stage}, Case{"title", GameState::Title, GameState::Stage},
+          Case{"ending", GameState::Ending, GameState::Ending}}) {
         SCOPED_TRACE(c.name);
         OnTitle t;
         onKeyDown(t.game, kKeyEnter);

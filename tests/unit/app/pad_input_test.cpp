@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PadWalks,
     testing::Values(
         WalkCase{.name = "DpadUpIsW", .events = {press(B::DpadUp)}, .moveDir = 1, .moving = 1},
-        WalkCase{.name = "DpadFollowsTheView", .viewQuadrant = 3, .events = {press(B::DpadRight)}, .moveDir = 1,
-                 .moving = 1},
+        WalkCase{
+            .name = "DpadFollowsTheView", .viewQuadrant = 3, .events = {press(B::DpadRight)}, .moveDir = 1, .moving = 1},
         WalkCase{.name = "DpadReleaseEndsTheWalk",
                  .events = {press(B::DpadDown), release(B::DpadDown)},
                  .moveDir = 2,
@@ -135,8 +135,8 @@ TEST(PadOnTheTitle, UpAndDownMoveTheCursorAndTheCameraStaysStill)
     s.game.state = GameState::Title;
     const Camera before = s.game.camera;
 
-    send(s.game, {press(B::DpadUp), release(B::DpadUp), press(B::DpadLeft), Axis{A::LeftY, 0.9f},
-                  Axis{A::RightY, 1.0f}, Axis{A::RightX, 1.0f}, press(B::LeftShoulder), Axis{A::RightTrigger, 1.0f}});
+    send(s.game, {press(B::DpadUp), release(B::DpadUp), press(B::DpadLeft), Axis{A::LeftY, 0.9f}, Axis{A::RightY, 1.0f},
+                  Axis{A::RightX, 1.0f}, press(B::LeftShoulder), Axis{A::RightTrigger, 1.0f}});
     s.tick(10);
 
     EXPECT_EQ(s.game.titleSelection, 0);  // up, then the stick's down
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CameraCase{"ShouldersTurn", {press(B::LeftShoulder), press(B::RightShoulder)}, 0, 0.0f},
                     CameraCase{"ShoulderReleased", {press(B::RightShoulder), release(B::RightShoulder)}, 10, 0.1f},
                     CameraCase{"LeftTriggerMovesAway", {Axis{A::LeftTrigger, 0.6f}}, 0, 0.0f, -2.0f, 31},
-                    CameraCase{"RightTriggerComesNearer", {Axis{A::RightTrigger, 1.0f}}, kPadRepeatTicks, 0.0f,
-                               -2.0f, 28}),
+                    CameraCase{
+                        "RightTriggerComesNearer", {Axis{A::RightTrigger, 1.0f}}, kPadRepeatTicks, 0.0f, -2.0f, 28}),
     caseName);
 
 }  // namespace

@@ -37,7 +37,12 @@ TEST(Quit, QQuitsOnTheTitleAndThePauseCardOnly)
         {"title", [](Started&) {}, true},
         {"title with the chooser open", [](Started& t) { onKeyDown(t.game, kKeyTab); }, false},
         {"in play", [](Started& t) { t.play(); }, false},
-        {"pause card", [](Started& t) { t.play(); onKeyDown(t.game, kKeyPause); }, true},
+        {"pause card",
+         [](Started& t) {
+             t.play();
+             onKeyDown(t.game, kKeyPause);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

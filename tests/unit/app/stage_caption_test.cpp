@@ -20,10 +20,7 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << c.fileName; }
 
 class StageName : public testing::TestWithParam<NameCase> {};
 
-TEST_P(StageName, ComesFromTheFileName)
-{
-    EXPECT_EQ(stageNameOfFile(GetParam().fileName), GetParam().stageName);
-}
+TEST_P(StageName, ComesFromTheFileName) { EXPECT_EQ(stageNameOfFile(GetParam().fileName), GetParam().stageName); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageName,
                          testing::Values(NameCase{"NumberAndWords", "05-first-hop.dat", "First hop"},

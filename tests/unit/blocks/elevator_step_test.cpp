@@ -45,11 +45,11 @@ TEST_P(ElevatorAtRest, StaysSilentAndMarksNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorAtRest,
-    ::testing::Values(RestCase{"OnAPlainBlock", {".", "b", "#"}, 1},
-                      RestCase{"InTheBottomLayer", {".", ".", "b"}, 2},
-                      RestCase{"OnAnotherElevator", {"b", "b"}, 0},
-                      RestCase{"OnALooseBlock", {"b", "g"}, 0}),
-    caseName);
+                         ::testing::Values(RestCase{"OnAPlainBlock", {".", "b", "#"}, 1},
+                                           RestCase{"InTheBottomLayer", {".", ".", "b"}, 2},
+                                           RestCase{"OnAnotherElevator", {"b", "b"}, 0},
+                                           RestCase{"OnALooseBlock", {"b", "g"}, 0}),
+                         caseName);
 
 TEST(ElevatorSinking, MovesDownOneSpeedPerStepAndMarksTheCellItEnters)
 {
@@ -97,11 +97,11 @@ TEST_P(ElevatorCrossingDown, MarksTheCellTwoBelowUnlessItHoldsAFixedBlock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCrossingDown,
-    ::testing::Values(FarCellCase{"Empty", {"b", ".", ".", "#"}, -1},
-                      FarCellCase{"PlainBlock", {"b", ".", "#"}, 0},
-                      FarCellCase{"ElevatorBlock", {"b", ".", "b"}, 0},
-                      FarCellCase{"LooseBlock", {"b", ".", "g"}, -1}),
-    caseName);
+                         ::testing::Values(FarCellCase{"Empty", {"b", ".", ".", "#"}, -1},
+                                           FarCellCase{"PlainBlock", {"b", ".", "#"}, 0},
+                                           FarCellCase{"ElevatorBlock", {"b", ".", "b"}, 0},
+                                           FarCellCase{"LooseBlock", {"b", ".", "g"}, -1}),
+                         caseName);
 
 TEST(ElevatorCrossingDown, IntoTheBottomLayerWritesNothingPastTheGrid)
 {
@@ -136,11 +136,11 @@ TEST_P(ElevatorRidden, RisesUntilOneFreeCellIsLeftUnderTheBlockAbove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRidden,
-    ::testing::Values(RideCase{"ToTheSecondLayerOfAnOpenColumn", {".", ".", ".", "b", "#"}, 1},
-                      RideCase{"ToTwoBelowABlock", {"#", ".", ".", "b", "#"}, 2},
-                      RideCase{"NotAtAllUnderABlockTwoAbove", {"#", ".", "b", "#"}, 2},
-                      RideCase{"PastABlockBesideTheColumn", {"..", "..", ".#", "..", "b."}, 1}),
-    caseName);
+                         ::testing::Values(RideCase{"ToTheSecondLayerOfAnOpenColumn", {".", ".", ".", "b", "#"}, 1},
+                                           RideCase{"ToTwoBelowABlock", {"#", ".", ".", "b", "#"}, 2},
+                                           RideCase{"NotAtAllUnderABlockTwoAbove", {"#", ".", "b", "#"}, 2},
+                                           RideCase{"PastABlockBesideTheColumn", {"..", "..", ".#", "..", "b."}, 1}),
+                         caseName);
 
 TEST(ElevatorRidden, MarksTheBallsCellWhileRisingAndCrossesOnTheEighteenthMove)
 {
@@ -209,11 +209,11 @@ TEST_P(ElevatorRiderTest, CountsOnlyABallInsideTheGridOverTheElevatorsColumn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorRiderTest,
-    ::testing::Values(RiderCase{"OnTop", {0.0f, 0.0f, 2.5f}, true},
-                      RiderCase{"OffCentreInTheSameCell", {0.9f, 0.0f, 2.5f}, true},
-                      RiderCase{"PastTheGridsLowFace", {-3.0f, 0.0f, 2.5f}, false},
-                      RiderCase{"OverTheNeighbouringColumn", {2.0f, 0.0f, 2.5f}, false}),
-    caseName);
+                         ::testing::Values(RiderCase{"OnTop", {0.0f, 0.0f, 2.5f}, true},
+                                           RiderCase{"OffCentreInTheSameCell", {0.9f, 0.0f, 2.5f}, true},
+                                           RiderCase{"PastTheGridsLowFace", {-3.0f, 0.0f, 2.5f}, false},
+                                           RiderCase{"OverTheNeighbouringColumn", {2.0f, 0.0f, 2.5f}, false}),
+                         caseName);
 
 class ElevatorCarryingALoad : public ::testing::TestWithParam<LoadCase> {};
 
@@ -262,13 +262,13 @@ TEST_P(ElevatorHeld, DoesNotMove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElevatorHeld,
-    ::testing::Values(HeldCase{"BallOnTheLoad", {".", ".", "g", "b", "#"}, true},
-                      HeldCase{"BallOnALoadInTheTopLayer", {"g", "b", "#"}, true},
-                      HeldCase{"TwoLooseBlocksStacked", {".", ".", "g", "r", "b", "#"}, false},
-                      HeldCase{"TwoStackedUnderABlock", {"#", "g", "g", "b", "#"}, false},
-                      HeldCase{"LoadUnderABlock", {"#", "g", "b", "#"}, false},
-                      HeldCase{"LoadInTheTopLayer", {"g", "b", "#"}, false}),
-    caseName);
+                         ::testing::Values(HeldCase{"BallOnTheLoad", {".", ".", "g", "b", "#"}, true},
+                                           HeldCase{"BallOnALoadInTheTopLayer", {"g", "b", "#"}, true},
+                                           HeldCase{"TwoLooseBlocksStacked", {".", ".", "g", "r", "b", "#"}, false},
+                                           HeldCase{"TwoStackedUnderABlock", {"#", "g", "g", "b", "#"}, false},
+                                           HeldCase{"LoadUnderABlock", {"#", "g", "b", "#"}, false},
+                                           HeldCase{"LoadInTheTopLayer", {"g", "b", "#"}, false}),
+                         caseName);
 
 TEST(ElevatorHeld, TheBallOnTheLoadMarksTheBallsCell)
 {
@@ -405,7 +405,8 @@ TEST_P(ElevatorCatch, StacksAFallingColumnOnTheLoadOnceWithinTwoAboveIt)
     EXPECT_EQ(s.at(5).centre.z, 10.0f - kLiftSpeed) << "the caught stack holds the elevator";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ElevatorCatch,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElevatorCatch,
     ::testing::Values(CatchCase{"OneBlockJustWithinReach", {".", ".", "g", ".", "g", "b", "#"}, 5.9f, 3},
                       CatchCase{"TwoBlocks", {".", "r", "g", ".", "g", "b", "#"}, 5.9f, 2},
                       CatchCase{"OneBlockStillTooHigh", {".", ".", "g", ".", "g", "b", "#"}, 5.8f, 0}),

@@ -80,7 +80,8 @@ TEST_P(FallingBlock, FallsCellByCellUntilItLandsOrLeavesTheGrid)
     EXPECT_EQ(landed.centre.z, static_cast<float>(2 * c.landingLayer)) << "it stays where it landed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FallingBlock,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FallingBlock,
     ::testing::Values(FallCase{"OntoAPlainBlock", {"g", ".", "#"}, std::nullopt, -1, 1, 18},
                       FallCase{"RedTwoCellsKeepingItsCount", {"r", ".", ".", "#"}, std::nullopt, 1, 2, 36},
                       FallCase{"OntoALooseBlockAtRest", {"g", ".", "g"}, std::nullopt, -1, 1, 18},
@@ -179,9 +180,9 @@ TEST_P(FallingOntoARisingLoad, LandsOnceWithinTwoAboveTheLoadAndStopsTheElevator
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FallingOntoARisingLoad,
-    ::testing::Values(RisingCase{"JustWithinReach", 3.4f, true},
-                      RisingCase{"StillTooHigh", 3.3f, false}),
-    caseName);
+                         ::testing::Values(RisingCase{"JustWithinReach", 3.4f, true},
+                                           RisingCase{"StillTooHigh", 3.3f, false}),
+                         caseName);
 
 TEST(FallingOntoARisingLoad, AMarkOnTheBottomLayerIsNoLandingPlace)
 {

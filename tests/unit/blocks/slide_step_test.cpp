@@ -56,11 +56,11 @@ TEST_P(SlideDirections, CrossIntoTheNeighbourOnTheTwentyThirdMove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlideDirections,
-    ::testing::Values(DirectionCase{"PlusX", kSlidePlusX, 2, 1, {kSlideSpeed, 0.0f, 0.0f}},
-                      DirectionCase{"MinusX", kSlideMinusX, 0, 1, {-kSlideSpeed, 0.0f, 0.0f}},
-                      DirectionCase{"PlusY", kSlidePlusY, 1, 2, {0.0f, kSlideSpeed, 0.0f}},
-                      DirectionCase{"MinusY", kSlideMinusY, 1, 0, {0.0f, -kSlideSpeed, 0.0f}}),
-    caseName);
+                         ::testing::Values(DirectionCase{"PlusX", kSlidePlusX, 2, 1, {kSlideSpeed, 0.0f, 0.0f}},
+                                           DirectionCase{"MinusX", kSlideMinusX, 0, 1, {-kSlideSpeed, 0.0f, 0.0f}},
+                                           DirectionCase{"PlusY", kSlidePlusY, 1, 2, {0.0f, kSlideSpeed, 0.0f}},
+                                           DirectionCase{"MinusY", kSlideMinusY, 1, 0, {0.0f, -kSlideSpeed, 0.0f}}),
+                         caseName);
 
 struct CodeCase {
     const char* name;
@@ -115,7 +115,8 @@ TEST_P(SlideSupport, TheTargetFallsUnlessTheCellBelowHoldsItUp)
     EXPECT_EQ(s.cell(1, 0, 0).fallState, c.fallState);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlideSupport,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlideSupport,
     ::testing::Values(SupportCase{"OverAPlainBlock", {"g.", "##"}, std::nullopt, false, -1},
                       SupportCase{"OverAGap", {"g.", "#."}, std::nullopt, false, 1},
                       SupportCase{"OverTheGoalCell", {"g.", "#."}, std::array<int, 3>{1, 0, 1}, false, -1},

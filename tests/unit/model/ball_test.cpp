@@ -36,7 +36,8 @@ TEST_P(UpdateNeighbourCells, ListsTheEightCellsAroundTheVertexInOrder)
     EXPECT_EQ(std::to_array(ball.neighbourCells), GetParam().cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(TenCube, UpdateNeighbourCells,
+INSTANTIATE_TEST_SUITE_P(
+    TenCube, UpdateNeighbourCells,
     ::testing::Values(NeighbourCase{"FirstInnerVertex", {1, 1, 1}, {0, 1, 11, 10, 100, 101, 111, 110}},
                       // x = -1.5 truncates into column 0, so each cell comes twice.
                       NeighbourCase{"OnTheLowXFace", {-1, 1, 1}, {0, 0, 10, 10, 100, 100, 110, 110}},

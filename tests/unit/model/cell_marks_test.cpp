@@ -22,15 +22,15 @@ TEST(CellMarks, NextAndPreviousFindTheNearestMarkAcrossWords)
     struct Case {
         int64_t from, end, next;
     };
-    for (const Case c : {Case{0, 200, 0}, Case{1, 200, 63}, Case{64, 200, 64}, Case{65, 200, 130},
-                         Case{65, 130, 130}, Case{131, 200, 200}, Case{5, 5, 5}}) {
+    for (const Case c : {Case{0, 200, 0}, Case{1, 200, 63}, Case{64, 200, 64}, Case{65, 200, 130}, Case{65, 130, 130},
+                         Case{131, 200, 200}, Case{5, 5, 5}}) {
         EXPECT_EQ(marks.next(c.from, c.end), c.next) << c.from << ".." << c.end;
     }
     struct Back {
         int64_t last, begin, previous;
     };
-    for (const Back c : {Back{199, 0, 130}, Back{129, 0, 64}, Back{63, 0, 63}, Back{62, 1, 0},
-                         Back{62, 0, 0}, Back{129, 65, 64}, Back{3, 4, 3}}) {
+    for (const Back c : {Back{199, 0, 130}, Back{129, 0, 64}, Back{63, 0, 63}, Back{62, 1, 0}, Back{62, 0, 0},
+                         Back{129, 65, 64}, Back{3, 4, 3}}) {
         EXPECT_EQ(marks.previous(c.last, c.begin), c.previous) << c.last << ".." << c.begin;
     }
 }

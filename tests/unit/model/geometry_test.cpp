@@ -65,12 +65,12 @@ TEST_P(BoxQueries, FindTheNearestPointAndItsSquaredDistance)
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitBox, BoxQueries,
-    ::testing::Values(BoxQueryCase{"Inside", {0.2f, -0.5f, 0.9f}, {0.2f, -0.5f, 0.9f}, 0.0f},
-                      BoxQueryCase{"OnACorner", {1.0f, 1.0f, -1.0f}, {1.0f, 1.0f, -1.0f}, 0.0f},
-                      BoxQueryCase{"OffAFace", {3.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 4.0f},
-                      BoxQueryCase{"OffAnEdge", {-2.0f, 0.5f, 3.0f}, {-1.0f, 0.5f, 1.0f}, 5.0f},
-                      BoxQueryCase{"OffACorner", {2.0f, -3.0f, -2.0f}, {1.0f, -1.0f, -1.0f}, 6.0f}),
-    caseName);
+                         ::testing::Values(BoxQueryCase{"Inside", {0.2f, -0.5f, 0.9f}, {0.2f, -0.5f, 0.9f}, 0.0f},
+                                           BoxQueryCase{"OnACorner", {1.0f, 1.0f, -1.0f}, {1.0f, 1.0f, -1.0f}, 0.0f},
+                                           BoxQueryCase{"OffAFace", {3.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 4.0f},
+                                           BoxQueryCase{"OffAnEdge", {-2.0f, 0.5f, 3.0f}, {-1.0f, 0.5f, 1.0f}, 5.0f},
+                                           BoxQueryCase{"OffACorner", {2.0f, -3.0f, -2.0f}, {1.0f, -1.0f, -1.0f}, 6.0f}),
+                         caseName);
 
 TEST(BoxQueries, FollowAShiftedCentre)
 {
@@ -96,13 +96,14 @@ TEST_P(NearestGridVertex, PicksTheOddCoordinateOnThePointsSide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NearestGridVertex,
-    ::testing::Values(VertexCase{"Origin", {0, 0, 0}, {1, 1, 1}},
-                      VertexCase{"MixedSides", {2.5f, -0.5f, 1.0f}, {3, -1, 1}},
-                      VertexCase{"TruncatedNotFloored", {-2.5f, 0, 0}, {-1, 1, 1}},
-                      VertexCase{"OnEvenCoordinates", {1.9f, 2.0f, 3.1f}, {1, 3, 3}},
-                      VertexCase{"NegativeFractions", {-1.5f, -0.999f, 6.0f}, {-1, -1, 7}},
-                      VertexCase{"BeyondAnIntAndNotANumber", {1e30f, -1e30f, std::nanf("")},
-                                 {2147483648.0f, -2147483648.0f, -2147483648.0f}}),
-    caseName);
+                         ::testing::Values(VertexCase{"Origin", {0, 0, 0}, {1, 1, 1}},
+                                           VertexCase{"MixedSides", {2.5f, -0.5f, 1.0f}, {3, -1, 1}},
+                                           VertexCase{"TruncatedNotFloored", {-2.5f, 0, 0}, {-1, 1, 1}},
+                                           VertexCase{"OnEvenCoordinates", {1.9f, 2.0f, 3.1f}, {1, 3, 3}},
+                                           VertexCase{"NegativeFractions", {-1.5f, -0.999f, 6.0f}, {-1, -1, 7}},
+                                           VertexCase{"BeyondAnIntAndNotANumber",
+                                                      {1e30f, -1e30f, std::nanf("")},
+                                                      {2147483648.0f, -2147483648.0f, -2147483648.0f}}),
+                         caseName);
 
 }  // namespace

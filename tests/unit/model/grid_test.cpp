@@ -25,7 +25,8 @@ TEST_P(CellIndexAt, TruncatesTowardZeroOnEveryAxis)
     EXPECT_EQ(cellIndexAt(grid, GetParam().position), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CellIndexAt,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellIndexAt,
     ::testing::Values(IndexCase{"InsideTheLowFace", {5, 3, 3}, {-1.5f, 0, 0}, 0},
                       // cell 0 reaches two units past the low face
                       IndexCase{"TwoUnitsPastTheLowFace", {5, 3, 3}, {-2.5f, 0, 0}, 0},
@@ -46,7 +47,8 @@ void expectCellAt(const Cell& cell, int32_t ix, int32_t iy, int32_t iz)
     EXPECT_EQ(cell.ix, ix);
     EXPECT_EQ(cell.iy, iy);
     EXPECT_EQ(cell.iz, iz);
-    EXPECT_EQ(cell.centre, (Vec3f{2.0f * static_cast<float>(ix), 2.0f * static_cast<float>(iy), 2.0f * static_cast<float>(iz)}));
+    EXPECT_EQ(cell.centre,
+              (Vec3f{2.0f * static_cast<float>(ix), 2.0f * static_cast<float>(iy), 2.0f * static_cast<float>(iz)}));
 }
 
 TEST(InitGrid, BuildsEveryCellOfTheNewGridInIndexOrder)
@@ -127,11 +129,11 @@ TEST_P(Setters, WriteTheirKindsFieldsAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Setters,
-    ::testing::Values(SetterCase{"red", makeRedBlock, 2, 1, 0, 0, 0, 0},
-                      SetterCase{"green", makeGreenBlock, -1, 1, 1, 0, 0, 0},
-                      SetterCase{"goal", makeGoalCell, -1, 1, 0, 0, 1, 1},
-                      SetterCase{"blue", makeBlueBlock, -1, 0, 0, 1, 0, 0}),
-    caseName);
+                         ::testing::Values(SetterCase{"red", makeRedBlock, 2, 1, 0, 0, 0, 0},
+                                           SetterCase{"green", makeGreenBlock, -1, 1, 1, 0, 0, 0},
+                                           SetterCase{"goal", makeGoalCell, -1, 1, 0, 0, 1, 1},
+                                           SetterCase{"blue", makeBlueBlock, -1, 0, 0, 1, 0, 0}),
+                         caseName);
 
 TEST(Setters, CombineWithWhatTheCellAlreadyHolds)
 {
@@ -155,7 +157,7 @@ TEST(ClearStageRegion, WithNoGridTouchesOnlyTheFirstThirtyRecords)
         EXPECT_EQ(grid.cells[i].occupied, 0) << i;
     }
     EXPECT_EQ(grid.cells[30].occupied, 1);
-        // Every (29, iy, iz) of the region lands on record 29; the last one writes its centre.
+    // Every (29, iy, iz) of the region lands on record 29; the last one writes its centre.
     EXPECT_EQ(grid.cells[29].centre, (Vec3f{58, 58, 58}));
 }
 
@@ -194,7 +196,8 @@ void walkWholeRegion(Grid& grid)
     for (int32_t iz = 0; iz < 30; ++iz) {
         for (int32_t iy = 0; iy < 30; ++iy) {
             for (int32_t ix = 0; ix < 30; ++ix) {
-                const int64_t index = ix + static_cast<int64_t>(grid.dims.dimX) * (iy + static_cast<int64_t>(grid.dims.dimY) * iz);
+                const int64_t index =
+                    ix + static_cast<int64_t>(grid.dims.dimX) * (iy + static_cast<int64_t>(grid.dims.dimY) * iz);
                 if (index < kGridCapacity) {
                     resetCell(grid, ix, iy, iz);
                 }
@@ -277,9 +280,10 @@ TEST_P(ClearStageRegionWalk, LeavesTheRecordsFromItsStartAsAWalkOfTheWholeBlock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dimensions, ClearStageRegionWalk,
-    ::testing::Values(GridDims{0, 0, 0}, GridDims{1, 1, 1}, GridDims{2, 1, 2}, GridDims{4, 3, 2},
-                      GridDims{10, 10, 10}, GridDims{29, 31, 3}, GridDims{31, 2, 5}, GridDims{3, 40, 7},
-                      GridDims{40, 40, 40}, GridDims{100, 100, 6}, GridDims{255, 250, 1},
-                      GridDims{1, 255, 250}, GridDims{0, 5, 5}, GridDims{5, 0, 5}));
+                         ::testing::Values(GridDims{0, 0, 0}, GridDims{1, 1, 1}, GridDims{2, 1, 2}, GridDims{4, 3, 2},
+                                           GridDims{10, 10, 10}, GridDims{29, 31, 3}, GridDims{31, 2, 5},
+                                           GridDims{3, 40, 7}, GridDims{40, 40, 40}, GridDims{100, 100, 6},
+                                           GridDims{255, 250, 1}, GridDims{1, 255, 250}, GridDims{0, 5, 5},
+                                           GridDims{5, 0, 5}));
 
 }  // namespace

@@ -16,9 +16,9 @@ struct EqualityCase {
 
 TEST(ValuePtr, ComparesWhatItHolds)
 {
-    for (const EqualityCase& c : {EqualityCase{std::nullopt, std::nullopt, true}, EqualityCase{std::nullopt, 1, false},
-                                  EqualityCase{1, std::nullopt, false}, EqualityCase{1, 1, true},
-                                  EqualityCase{1, 2, false}}) {
+    for (const EqualityCase& c :
+         {EqualityCase{std::nullopt, std::nullopt, true}, EqualityCase{std::nullopt, 1, false},
+          EqualityCase{1, std::nullopt, false}, EqualityCase{1, 1, true}, EqualityCase{1, 2, false}}) {
         EXPECT_EQ(holding(c.a) == holding(c.b), c.equal) << c.a.value_or(-1) << " " << c.b.value_or(-1);
     }
 }

@@ -43,16 +43,15 @@ TEST_P(BallPhaseGround, ReportsWhatLiesUnderTheBallAtTheStart)
 }
 
 // Stage ".", "#": one column of two layers, two rows; the floor is index 2.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BallPhaseGround,
-    ::testing::Values(GroundCase{"Resting", {".", "#"}, {0, 0, 0.5f}, 1, 2, 0.5f},
-                      GroundCase{"SunkIntoTheFloorIsLifted", {".", "#"}, {0, 0, 0.8f}, 1, 2, 0.5f},
-                      GroundCase{"WithinTolerance", {".", "#"}, {0, 0, 0.41f}, 1, 2, 0.5f},
-                      GroundCase{"TooHigh", {".", "#"}, {0, 0, 0.3f}, 0, 2, 0.32f},
-                      GroundCase{"OverAnEmptyCell", {".", "."}, {0, 0, 0.5f}, 0, 2, 0.52f},
-                      GroundCase{"InTheLowestLayer", {"."}, {0, 0, 0}, 0, -1, 0.02f},
-                      GroundCase{"OutsideTheGrid", {".", "#"}, {0, 0, -5}, 0, -1, -4.98f}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, BallPhaseGround,
+                         ::testing::Values(GroundCase{"Resting", {".", "#"}, {0, 0, 0.5f}, 1, 2, 0.5f},
+                                           GroundCase{"SunkIntoTheFloorIsLifted", {".", "#"}, {0, 0, 0.8f}, 1, 2, 0.5f},
+                                           GroundCase{"WithinTolerance", {".", "#"}, {0, 0, 0.41f}, 1, 2, 0.5f},
+                                           GroundCase{"TooHigh", {".", "#"}, {0, 0, 0.3f}, 0, 2, 0.32f},
+                                           GroundCase{"OverAnEmptyCell", {".", "."}, {0, 0, 0.5f}, 0, 2, 0.52f},
+                                           GroundCase{"InTheLowestLayer", {"."}, {0, 0, 0}, 0, -1, 0.02f},
+                                           GroundCase{"OutsideTheGrid", {".", "#"}, {0, 0, -5}, 0, -1, -4.98f}),
+                         caseName);
 
 struct GravityCase {
     const char* name;
@@ -120,20 +119,21 @@ const auto kNothing = [](Scenario&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FinishingAWalk,
-    ::testing::Values(
-        SettleCase{"NearTheCentre", 0.14f, kNothing, true, 0.0f},
-        SettleCase{"NotYetNearTheCentre", -0.15f, kNothing, false, 0.14142f},
-        SettleCase{"AfterARefusedPush", 0.3f, [](Scenario& s) { s.game.pushBlocked = 1; }, true, 0.0f},
-        SettleCase{"AfterStrikingAnotherColumn", 0.3f,
-                   [](Scenario& s) { s.game.ball.hitCell = cellIndex(s.game.grid.dims, 1, 0, 1); }, true, 0.0f},
-        SettleCase{"AfterTouchingItsOwnFloor", -0.3f,
-                   [](Scenario& s) { s.game.ball.hitCell = cellIndex(s.game.grid.dims, 0, 0, 2); }, false, 0.14142f},
-        SettleCase{"OnAMovingElevator", -0.3f,
-                   [](Scenario& s) {
-                       s.cell(0, 0, 2).elevator = 1;
-                       s.cell(0, 0, 2).liftDir = -1;
-                   },
-                   false, 0.05f}),
+    ::testing::Values(SettleCase{"NearTheCentre", 0.14f, kNothing, true, 0.0f},
+                      SettleCase{"NotYetNearTheCentre", -0.15f, kNothing, false, 0.14142f},
+                      SettleCase{"AfterARefusedPush", 0.3f, [](Scenario& s) { s.game.pushBlocked = 1; }, true, 0.0f},
+                      SettleCase{"AfterStrikingAnotherColumn", 0.3f,
+                                 [](Scenario& s) { s.game.ball.hitCell = cellIndex(s.game.grid.dims, 1, 0, 1); }, true,
+                                 0.0f},
+                      SettleCase{"AfterTouchingItsOwnFloor", -0.3f,
+                                 [](Scenario& s) { s.game.ball.hitCell = cellIndex(s.game.grid.dims, 0, 0, 2); }, false,
+                                 0.14142f},
+                      SettleCase{"OnAMovingElevator", -0.3f,
+                                 [](Scenario& s) {
+                                     s.cell(0, 0, 2).elevator = 1;
+                                     s.cell(0, 0, 2).liftDir = -1;
+                                 },
+                                 false, 0.05f}),
     caseName);
 
 // Settling over an empty cell places the ball at the rest height on it and

@@ -125,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BallColourCase{"red", 0, 0, 12, {0.1745f, 0.01175f, 0.01175f}, {0.61424f, 0.04136f, 0.04136f}, 76.8f},
         BallColourCase{"goalHalfway", 100, 0, 0, {0.4245f, 0.36175f, 0.46175f}, {0.61424f, 0.39136f, 0.49136f}, 88.3f},
-        BallColourCase{"goalEndWinsOverJumpMode", 200, 1, 10, {0.6745f, 0.71175f, 0.91175f},
-                       {0.61424f, 0.74136f, 0.94136f}, 99.8f},
+        BallColourCase{
+            "goalEndWinsOverJumpMode", 200, 1, 10, {0.6745f, 0.71175f, 0.91175f}, {0.61424f, 0.74136f, 0.94136f}, 99.8f},
         BallColourCase{"jumpPulseStart", 0, 1, 0, {0.0745f, 0.01175f, 0.11175f}, {0.01424f, 0.04136f, 0.14136f}, 76.8f},
         BallColourCase{"jumpPulseTop", 0, 1, 79, {0.0745f, 0.80175f, 0.90175f}, {0.01424f, 0.83136f, 0.93136f}, 76.8f},
-        BallColourCase{"onlyJumpModeOneCounts", 0, 2, 79, {0.1745f, 0.01175f, 0.01175f},
-                       {0.61424f, 0.04136f, 0.04136f}, 76.8f}),
+        BallColourCase{
+            "onlyJumpModeOneCounts", 0, 2, 79, {0.1745f, 0.01175f, 0.01175f}, {0.61424f, 0.04136f, 0.04136f}, 76.8f}),
     caseName);
 
 TEST(SharedMaterial, CarriesUntouchedSlotsFromOneWriterToTheNext)

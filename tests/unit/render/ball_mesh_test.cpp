@@ -75,12 +75,10 @@ TEST_F(BallMeshBuild, IndexesEveryTriangleOutwardWithNoneCollapsedOntoAPole)
         const Vec3f c = vertex(mesh.templateVertices, mesh.indices[t + 2]);
         const Vec3f centroid{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
         EXPECT_GT(dot(cross(b - a, c - a), centroid), 0.0f) << "triangle " << t / 3;
-        const int onSouthPole = static_cast<int>(std::count_if(&mesh.indices[t], &mesh.indices[t] + 3, [](uint8_t i) {
-            return i < BallMesh::pointsPerRing;
-        }));
-        const int onNorthPole = static_cast<int>(std::count_if(&mesh.indices[t], &mesh.indices[t] + 3, [](uint8_t i) {
-            return i >= 12 * BallMesh::pointsPerRing;
-        }));
+        const int onSouthPole = static_cast<int>(std::count_if(&mesh.indices[t], &mesh.indices[t] + 3,
+                                                               [](uint8_t i) { return i < BallMesh::pointsPerRing; }));
+        const int onNorthPole = static_cast<int>(std::count_if(
+            &mesh.indices[t], &mesh.indices[t] + 3, [](uint8_t i) { return i >= 12 * BallMesh::pointsPerRing; }));
         EXPECT_LE(onSouthPole, 1) << "triangle " << t / 3;
         EXPECT_LE(onNorthPole, 1) << "triangle " << t / 3;
         // The first band's twelve triangles each reach the pole once.

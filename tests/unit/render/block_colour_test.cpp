@@ -40,17 +40,16 @@ TEST_P(BlockColours, FollowTheBlockKindWithRedFirstThenGreenThenBlue)
     EXPECT_EQ(blockColour(cell), c.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByKind, BlockColours,
-    ::testing::Values(ColourCase{"untouchedRed", 2, 0, 0, -1, kDarkRed},
-                      ColourCase{"redLandedOnOnce", 1, 0, 0, -1, kBrightRed},
-                      ColourCase{"redWithNoHitsLeft", 0, 0, 0, -1, kBrightRed},
-                      ColourCase{"redThatIsAlsoGreenAndBlue", 2, 1, 1, -1, kDarkRed},
-                      ColourCase{"green", -1, 1, 0, -1, kGreen},
-                      ColourCase{"greenThatIsAlsoBlue", -1, 1, 1, -1, kGreen},
-                      ColourCase{"blue", -1, 0, 1, -1, kBlue},
-                      ColourCase{"plain", -1, 0, 0, -1, kGrey},
-                      ColourCase{"fallingPlainStaysGrey", -1, 0, 0, 1, kGrey}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(ByKind, BlockColours,
+                         ::testing::Values(ColourCase{"untouchedRed", 2, 0, 0, -1, kDarkRed},
+                                           ColourCase{"redLandedOnOnce", 1, 0, 0, -1, kBrightRed},
+                                           ColourCase{"redWithNoHitsLeft", 0, 0, 0, -1, kBrightRed},
+                                           ColourCase{"redThatIsAlsoGreenAndBlue", 2, 1, 1, -1, kDarkRed},
+                                           ColourCase{"green", -1, 1, 0, -1, kGreen},
+                                           ColourCase{"greenThatIsAlsoBlue", -1, 1, 1, -1, kGreen},
+                                           ColourCase{"blue", -1, 0, 1, -1, kBlue},
+                                           ColourCase{"plain", -1, 0, 0, -1, kGrey},
+                                           ColourCase{"fallingPlainStaysGrey", -1, 0, 0, 1, kGrey}),
+                         caseName);
 
 }  // namespace

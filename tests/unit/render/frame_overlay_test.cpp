@@ -39,10 +39,10 @@ TEST(BallShadow, LiesOnTheTopFaceOfTheHighestBlockBelowTheBall)
         Vec3f ball;
         float faceZ;  // the top face the shadow lies on; up is -z
     };
-    for (const Case c : {Case{"resting on the floor", {0, 0, 2.5f}, 4.0f - kHalf},
-                         Case{"high above the floor", {0, 0, -3.0f}, 4.0f - kHalf},
-                         Case{"over the step", {2, 0, 0.5f}, 2.0f - kHalf},
-                         Case{"between cells, nearer the step", {1.2f, 0, 0.0f}, 2.0f - kHalf}}) {
+    for (const Case c :
+         {Case{"resting on the floor", {0, 0, 2.5f}, 4.0f - kHalf},
+          Case{"high above the floor", {0, 0, -3.0f}, 4.0f - kHalf}, Case{"over the step", {2, 0, 0.5f}, 2.0f - kHalf},
+          Case{"between cells, nearer the step", {1.2f, 0, 0.0f}, 2.0f - kHalf}}) {
         SCOPED_TRACE(c.name);
         OverlayStage s(kStep, c.ball);
         const std::optional<BallShadow> shadow = ballShadow(s.game);

@@ -34,7 +34,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // unrounded values are not equal.
 INSTANTIATE_TEST_SUITE_P(Yaws, ViewQuadrant,
                          testing::Values(QuadrantCase{"Zero", 0.0f, kViewPlusY}, QuadrantCase{"Pi", kPi, kViewMinusY},
-                                         QuadrantCase{"HalfPi", kPi / 2, kViewPlusX}, QuadrantCase{"MinusHalfPi", -kPi / 2, kViewMinusX},
+                                         QuadrantCase{"HalfPi", kPi / 2, kViewPlusX},
+                                         QuadrantCase{"MinusHalfPi", -kPi / 2, kViewMinusX},
                                          QuadrantCase{"SixtyThreeLeftTurns", -6.299996376f, kViewPlusY},
                                          QuadrantCase{"TieQuarterPi", 0.785398185f, kViewPlusX},
                                          QuadrantCase{"TieThreeQuartersPi", 2.3561945f, kViewPlusX},

@@ -83,7 +83,8 @@ TEST(ScreenText, TheHelpCardNamesTheMenuAsItReadsAndWhatEachBlockDoes)
 {
     const std::vector<std::string> card = helpCardLines();
     const auto has = [&card](const std::string& start) {
-        return std::any_of(card.begin(), card.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+        return std::any_of(card.begin(), card.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
     };
     for (const char* line : {"  File > Open\u2026", "  Sound > Louder, Softer, Off", "  Restart", "  Title",
                              "  red     breaks after two knocks", "  green   can be pushed", "  blue    an elevator",
@@ -157,9 +158,17 @@ TEST(ScreenText, ShowsTheTitleHintTheCaptionWhileItLastsTheHintAndTheHelpCardOnT
         {"hint", GameState::Stage, 0, {"1 / 2  Walk", hint}, false, {hint}},
         {"caption, hint, help", GameState::OpenedStage, 9, {"mine.dat", hint}, true, {"mine.dat", hint, help}},
         {"ending", GameState::Ending, 300, {"1 / 2  Walk", hint, "moves 3"}, false, {}},
-        {"moves, caption, goal, hint", GameState::Stage, 9, {"1 / 2  Walk", hint, "moves 3", "3 moves"}, false,
+        {"moves, caption, goal, hint",
+         GameState::Stage,
+         9,
+         {"1 / 2  Walk", hint, "moves 3", "3 moves"},
+         false,
          {"moves 3", "1 / 2  Walk", "3 moves", hint}},
-        {"moves after the caption", GameState::Stage, 0, {"1 / 2  Walk", "", "moves 3", "3 moves"}, false,
+        {"moves after the caption",
+         GameState::Stage,
+         0,
+         {"1 / 2  Walk", "", "moves 3", "3 moves"},
+         false,
          {"moves 3", "3 moves"}},
     };
     for (const Case& c : cases) {
@@ -224,7 +233,8 @@ TEST(ScreenText, TheMoveCounterCaptionAndGoalLineStackAtTheTop)
     Scenario s;
     s.game.state = GameState::Stage;
     s.game.captionTicks = 1;
-    const std::vector<TextPanel> top = screenTextFor(s.game, {"1 / 2  Walk", "", "moves 3", "3 moves"}, 800, 600, kFont);
+    const std::vector<TextPanel> top =
+        screenTextFor(s.game, {"1 / 2  Walk", "", "moves 3", "3 moves"}, 800, 600, kFont);
     ASSERT_EQ(top.size(), 3u);
     for (size_t i = 1; i < top.size(); ++i) {
         EXPECT_GT(top[i].box.y, top[i - 1].box.y + top[i - 1].box.height) << top[i].lines.front().text;

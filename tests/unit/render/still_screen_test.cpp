@@ -49,7 +49,8 @@ TEST(StillScreenLook, ChangesWithAnythingTheTitleShows)
         {"the stage chooser opens", [](Game& g) { g.chooser.shown = true; }},
         {"the chooser's selection moves", [](Game& g) { g.chooser.selected = 1; }},
         {"the title is built again", [](Game& g) { loadTitle(g); }},
-        {"the ending shows", [](Game& g) {
+        {"the ending shows",
+         [](Game& g) {
              g.state = GameState::Ending;
              g.endingDrawn = true;
          }},

@@ -19,7 +19,9 @@ TEST(KnownSoundContainer, TakesTheFourContainersByTheirFirstFourBytes)
     };
     const Case cases[] = {
         {"RIFF\x24\x08\0\0WAVEfmt ", true},
-        {"FORM\0\0\0\x20" "AIFF", true},
+        {"FORM\0\0\0\x20"
+         "AIFF",
+         true},
         {"Creative Voice File\x1a", true},
         {"OggS\0\x02", true},
         {"RIFF", true},

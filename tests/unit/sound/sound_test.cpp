@@ -34,8 +34,8 @@ TEST(LoadSound, UnscramblesEveryByteByTheKey)
     t.load();
 
     EXPECT_TRUE(t.loaded());
-    const std::vector<uint8_t> plain{static_cast<uint8_t>(256 - kSoundKey), 0x00, static_cast<uint8_t>(0xFF - kSoundKey),
-                                     0x07};
+    const std::vector<uint8_t> plain{static_cast<uint8_t>(256 - kSoundKey), 0x00,
+                                     static_cast<uint8_t>(0xFF - kSoundKey), 0x07};
     EXPECT_EQ(t.buffer(), plain);
 }
 
@@ -110,17 +110,16 @@ TEST_P(VolumeMenu, ChangesVolumeAndSoundOffThenTheChunks)
     EXPECT_EQ(s.platform.chunkVolume, c.expectedChunkVolume);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, VolumeMenu,
-    testing::Values(VolumeCase{"LouderStopsAt128", 128, 0, {1}, 128, 0, 128},
-                    VolumeCase{"LouderFrom124", 124, 0, {1}, 128, 0, 128},
-                    VolumeCase{"LouderUnmutes", 8, 1, {1}, 13, 0, 13},
-                    VolumeCase{"SofterStopsAtZero", 3, 1, {2}, 0, 0, 0},
-                    VolumeCase{"OffKeepsTheVolume", 40, 0, {3}, 40, 1, 40},
-                    VolumeCase{"OffThenLouder", 40, 0, {3, 1}, 45, 0, 45},
-                    VolumeCase{"DamagedVolumeLouder", 255, 0, {1}, 128, 0, 128},
-                    VolumeCase{"DamagedVolumeSofter", -1, -1, {2}, 0, 0, 0},
-                    VolumeCase{"OtherValuesDoNothing", 40, 1, {0, 4, -1}, 40, 1, -1}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Entries, VolumeMenu,
+                         testing::Values(VolumeCase{"LouderStopsAt128", 128, 0, {1}, 128, 0, 128},
+                                         VolumeCase{"LouderFrom124", 124, 0, {1}, 128, 0, 128},
+                                         VolumeCase{"LouderUnmutes", 8, 1, {1}, 13, 0, 13},
+                                         VolumeCase{"SofterStopsAtZero", 3, 1, {2}, 0, 0, 0},
+                                         VolumeCase{"OffKeepsTheVolume", 40, 0, {3}, 40, 1, 40},
+                                         VolumeCase{"OffThenLouder", 40, 0, {3, 1}, 45, 0, 45},
+                                         VolumeCase{"DamagedVolumeLouder", 255, 0, {1}, 128, 0, 128},
+                                         VolumeCase{"DamagedVolumeSofter", -1, -1, {2}, 0, 0, 0},
+                                         VolumeCase{"OtherValuesDoNothing", 40, 1, {0, 4, -1}, 40, 1, -1}),
+                         caseName);
 
 }  // namespace

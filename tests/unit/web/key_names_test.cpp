@@ -60,7 +60,8 @@ struct CardKeys {
 };
 
 const std::vector<CardKeys> kCardKeys = {
-    {"w a s d", {{"w", GameKey{false, 'w'}}, {"a", GameKey{false, 'a'}}, {"s", GameKey{false, 's'}}, {"d", GameKey{false, 'd'}}}},
+    {"w a s d",
+     {{"w", GameKey{false, 'w'}}, {"a", GameKey{false, 'a'}}, {"s", GameKey{false, 's'}}, {"d", GameKey{false, 'd'}}}},
     {"x", {{"x", GameKey{false, 'x'}}}},
     {"arrow keys",
      {{"ArrowLeft", GameKey{true, kSpecialKeyLeft}},

@@ -67,8 +67,7 @@ TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
     const std::vector<std::string> lines = allLines(pageScreenText(p.s.game));
 
     EXPECT_EQ(lines.at(1), "1 / 2  First steps");
-    for (const char* line : {"  h              hints: in the desktop game only",
-                             "  X      hint: desktop only"}) {
+    for (const char* line : {"  h              hints: in the desktop game only", "  X      hint: desktop only"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
     for (const std::string& line : lines) {

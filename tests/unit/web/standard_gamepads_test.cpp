@@ -45,10 +45,18 @@ float value(const PadReading& reading, PadAxis axis) { return reading.axes[stati
 TEST(StandardPad, EachButtonHasItsPlace)
 {
     const std::vector<std::pair<size_t, PadButton>> places = {
-        {0, PadButton::A},         {1, PadButton::B},         {2, PadButton::X},
-        {3, PadButton::Y},         {4, PadButton::LeftShoulder}, {5, PadButton::RightShoulder},
-        {8, PadButton::Back},      {9, PadButton::Start},     {12, PadButton::DpadUp},
-        {13, PadButton::DpadDown}, {14, PadButton::DpadLeft}, {15, PadButton::DpadRight},
+        {0, PadButton::A},
+        {1, PadButton::B},
+        {2, PadButton::X},
+        {3, PadButton::Y},
+        {4, PadButton::LeftShoulder},
+        {5, PadButton::RightShoulder},
+        {8, PadButton::Back},
+        {9, PadButton::Start},
+        {12, PadButton::DpadUp},
+        {13, PadButton::DpadDown},
+        {14, PadButton::DpadLeft},
+        {15, PadButton::DpadRight},
     };
     for (const auto& [index, button] : places) {
         SCOPED_TRACE(index);

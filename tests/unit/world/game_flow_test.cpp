@@ -403,8 +403,8 @@ TEST(GameFlow, AFileThatCannotBeLoadedLeavesTheStageInPlay)
     const Loader loaders[] = {
         {"title", "SYS/tit", [](Flow& f) { loadTitle(f.game); }, kCannotOpenFile, GameState::Title, 7, 0},
         {"ending", "SYS/tha", [](Flow& f) { showEnding(f.game); }, kCannotOpenFile, GameState::Ending, 7, 0},
-        {"list stage", "STAGE/a.dat", [](Flow& f) { loadCurrentStage(f.game); }, kCannotOpenStageFile,
-         GameState::Stage, 1, 0},
+        {"list stage", "STAGE/a.dat", [](Flow& f) { loadCurrentStage(f.game); }, kCannotOpenStageFile, GameState::Stage,
+         1, 0},
         {"opened file", "pick.dat",
          [](Flow& f) {
              f.platform.dialogAnswers.push_back("pick.dat");

@@ -57,15 +57,16 @@ TEST_P(LocateGameFolders, TakesTheFirstPlaceThatHoldsTheGame)
 
 INSTANTIATE_TEST_SUITE_P(
     Places, LocateGameFolders,
-    testing::Values(
-        LocateCase{"WorkingFolderWithSys", {"here/SYS", "bin/SYS", "share/tumbix/SYS"}, "here", false},
-        LocateCase{"WorkingFolderWithOnlyStages", {"here/STAGE", "share/tumbix/SYS"}, "here", false},
-        LocateCase{"BinaryFolder", {"bin/SYS", "share/tumbix/SYS"}, "bin", false},
-        LocateCase{"Installed", {"share/tumbix/SYS"}, "share/tumbix", true},
-        // The per-user folder holds SYS/ and STAGE/ too, but no game.
-        LocateCase{"InstalledFromThePerUserFolder", {"user/SYS", "user/STAGE", "share/tumbix/SYS"}, "share/tumbix",
-                   true},
-        LocateCase{"NowhereFallsBackToTheWorkingFolder", {"share/tumbix/SE"}, "here", false}),
+    testing::Values(LocateCase{"WorkingFolderWithSys", {"here/SYS", "bin/SYS", "share/tumbix/SYS"}, "here", false},
+                    LocateCase{"WorkingFolderWithOnlyStages", {"here/STAGE", "share/tumbix/SYS"}, "here", false},
+                    LocateCase{"BinaryFolder", {"bin/SYS", "share/tumbix/SYS"}, "bin", false},
+                    LocateCase{"Installed", {"share/tumbix/SYS"}, "share/tumbix", true},
+                    // The per-user folder holds SYS/ and STAGE/ too, but no game.
+                    LocateCase{"InstalledFromThePerUserFolder",
+                               {"user/SYS", "user/STAGE", "share/tumbix/SYS"},
+                               "share/tumbix",
+                               true},
+                    LocateCase{"NowhereFallsBackToTheWorkingFolder", {"share/tumbix/SE"}, "here", false}),
     caseName);
 
 TEST(LocateGameFolders, AFileNamedLikeAFolderDoesNotCount)
@@ -85,10 +86,10 @@ TEST(UserFolderFrom, PrefersAnAbsoluteXdgDataHome)
         const char* home;
         const char* folder;
     };
-    for (const Case c : {Case{"/data", "/home/p", "/data/tumbix"}, Case{nullptr, "/home/p", "/home/p/.local/share/tumbix"},
-                         Case{"", "/home/p", "/home/p/.local/share/tumbix"},
-                         Case{"relative", "/home/p", "/home/p/.local/share/tumbix"}, Case{nullptr, nullptr, ""},
-                         Case{nullptr, "", ""}}) {
+    for (const Case c :
+         {Case{"/data", "/home/p", "/data/tumbix"}, Case{nullptr, "/home/p", "/home/p/.local/share/tumbix"},
+          Case{"", "/home/p", "/home/p/.local/share/tumbix"}, Case{"relative", "/home/p", "/home/p/.local/share/tumbix"},
+          Case{nullptr, nullptr, ""}, Case{nullptr, "", ""}}) {
         SCOPED_TRACE(c.folder);
         EXPECT_EQ(userFolderFrom(c.xdg, c.home), fs::path(c.folder));
     }

@@ -103,7 +103,10 @@ TEST(RecordsStore, TheBestIsTheFewestMovesOfAnyRun)
 
 TEST(RecordsStore, AFileThatIsNotRecordsIsToldOnceAndReplacedByTheNextSave)
 {
-    Played p(std::string("\x7f" "ELF\x02\x01\x01\n\xff\xfe garbage\n", 17), true);
+    Played p(std::string("\x7f"
+                         "ELF\x02\x01\x01\n\xff\xfe garbage\n",
+                         17),
+             true);
     ASSERT_EQ(p.s.platform.warnings.size(), 1u);
     EXPECT_NE(p.s.platform.warnings[0].find("not records"), std::string::npos) << p.s.platform.warnings[0];
     EXPECT_TRUE(p.game.records.bests.empty());

@@ -53,8 +53,7 @@ TEST_P(SettingsRead, TakesEachByteAndMinusOneWhereTheFileEnds)
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRead,
                          testing::Values(ReadCase{"Full", {128, 1, 3}, {128, 1, 3}},
                                          ReadCase{"HighBytesStayUnsigned", {255, 200, 250}, {255, 200, 250}},
-                                         ReadCase{"Empty", {}, {-1, -1, -1}},
-                                         ReadCase{"OneByte", {20}, {20, -1, -1}},
+                                         ReadCase{"Empty", {}, {-1, -1, -1}}, ReadCase{"OneByte", {20}, {20, -1, -1}},
                                          ReadCase{"TwoBytes", {20, 0}, {20, 0, -1}},
                                          ReadCase{"ExtraBytesIgnored", {9, 0, 2, 77}, {9, 0, 2}}),
                          caseName);

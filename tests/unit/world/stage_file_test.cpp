@@ -143,7 +143,8 @@ TEST_P(RefusedStages, AreReportedAndLeaveTheCurrentStageUntouched)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, RefusedStages,
+INSTANTIATE_TEST_SUITE_P(
+    Headers, RefusedStages,
     ::testing::Values(RefusalCase{"Empty", {}, StageRefusal::MissingDimensions},
                       RefusalCase{"OnlyTwoDimensions", {3, 3}, StageRefusal::MissingDimensions},
                       RefusalCase{"ZeroDimension", {3, 0, 3, 0, 0, 0, 0, 0, 0}, StageRefusal::MissingDimensions},
