@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <system_error>
+#include <optional>
+#include <string>
 
 #include "files/durable_file.h"
 #include "files/regular_file.h"
 #include "model/game.h"
 #include "world/records_file.h"
+#include "world/settings_store.h"
 
 namespace {
 
@@ -45,14 +47,13 @@ void storeChangedRecords(Game& game)
         return;
     }
     game.storedRecords = game.records;
-    if (game.settingsStore.makeFolders) {
-        std::error_code error;
-        std::filesystem::create_directories(recordsFile(game).parent_path(), error);
-    }
     const std::string text = formatRecords(game.records);
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-    if (const auto failed = replaceFileDurably(recordsFile(game), bytes, text.size());
-        failed && !game.recordsProblemTold) {
+    std::optional<std::string> failed = makeStoreFolder(game.settingsStore);
+    if (!failed) {
+        failed = replaceFileDurably(recordsFile(game), bytes, text.size());
+    }
+    if (failed && !game.recordsProblemTold) {
         game.recordsProblemTold = true;
         game.platform.warn("cannot save the records: " + *failed + "; playing on without saving them");
     }

@@ -40,21 +40,30 @@ void moveToRefuge(Game& game)
 
 bool write(SettingsStore& store, const Settings& settings, std::string& problem)
 {
-    if (store.makeFolders) {
-        // The folder that cannot be made is the failure to tell, not the
-        // missing temporary that follows from it.
-        std::error_code error;
-        const fs::path folder = store.file.parent_path();
-        fs::create_directories(folder, error);
-        if (error) {
-            problem = "cannot make the folder " + folder.string() + ": " + error.message();
-            return false;
-        }
+    if (std::optional<std::string> failed = makeStoreFolder(store)) {
+        problem = *failed;
+        return false;
     }
     return writeSettings(store.file, settings, &problem);
 }
 
 }  // namespace
+
+std::optional<std::string> makeStoreFolder(const SettingsStore& store)
+{
+    if (!store.makeFolders) {
+        return std::nullopt;
+    }
+    // The folder that cannot be made is the failure to tell, not the missing
+    // temporary that follows from it.
+    std::error_code error;
+    const fs::path folder = store.file.parent_path();
+    fs::create_directories(folder, error);
+    if (error) {
+        return "cannot make the folder " + folder.string() + ": " + error.message();
+    }
+    return std::nullopt;
+}
 
 void openSettings(Game& game)
 {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "model/settings.h"
+
 struct Game;
 
 // Reads the settings from the store's file. A game folder that cannot be
@@ -17,6 +22,10 @@ void storeSettings(Game& game);
 
 // Once per tick: counts down the failed write's time in the window.
 void advanceSaveNotice(Game& game);
+
+// Makes the folder the store's files live in, where the store makes its own
+// (the per-user folder); why it could not, naming the folder.
+std::optional<std::string> makeStoreFolder(const SettingsStore& store);
 
 // storeSettings, when the settings differ from what the file holds.
 void storeChangedSettings(Game& game);

@@ -141,6 +141,21 @@ TEST(RecordsStore, AFailedSaveIsToldOnceAndPlayGoesOn)
     EXPECT_EQ(p.game.records.bests.at(kStage), 3);
 }
 
+// As for the settings, the folder that could not be made is the failure.
+TEST(RecordsStore, APerUserFolderThatCannotBeMadeIsNamed)
+{
+    Played p;
+    p.s.folder.write("blocker", std::string("x"));
+    const fs::path folder = p.s.folder.path() / "blocker/SYS";
+    p.game.settingsStore.file = folder / "sys";
+    p.game.settingsStore.makeFolders = true;
+    p.game.records.fullscreen = true;
+    storeChangedRecords(p.game);
+    ASSERT_EQ(p.s.platform.warnings.size(), 1u);
+    EXPECT_EQ(p.s.platform.warnings[0], "cannot save the records: cannot make the folder " + folder.string() +
+                                            ": Not a directory; playing on without saving them");
+}
+
 TEST(RecordsStore, AStageOpenedFromAFileKeepsNoRecord)
 {
     Played p;
