@@ -30,6 +30,16 @@ def walk_script():
     return "\n".join(lines) + "\n"
 
 
+def own_game_folder(game, folder):
+    """A game folder for one run of tumbix-sim, which saves its settings in
+    the folder it plays in: the built title and ending, but not the build's
+    own folder, which a player's game and the other runs read."""
+    os.makedirs(os.path.join(folder, "SYS"))
+    for name in ("tit", "tha"):
+        shutil.copyfile(os.path.join(game, "SYS", name), os.path.join(folder, "SYS", name))
+    return folder
+
+
 def collected(command):
     """The instructions callgrind counts over the whole command; none when
     the command fails, since a failed run's count measures nothing."""
@@ -76,8 +86,9 @@ def command_rows(builds, work):
         file.write(walk_script())
     commands = {}
     if stages:
+        roots = {build: own_game_folder(game, os.path.join(work, f"game-{index}")) for index, build in enumerate(builds)}
         commands[f"tumbix-sim, {SIM_TICKS:,} ticks on {os.path.basename(stages[-1])}"] = lambda build: [
-            f"{build}/tools/sim/tumbix-sim", "--root", game, "--open", stages[-1], "--script", script,
+            f"{build}/tools/sim/tumbix-sim", "--root", roots[build], "--open", stages[-1], "--script", script,
             "--ticks", str(SIM_TICKS)]
     solve = [stage for stage in stages if os.path.basename(stage) == f"{SOLVE_STAGE}.dat"]
     if solve:

@@ -5,11 +5,12 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "bench"))
 from compare_builds import ratio_lines  # noqa: E402
-from instruction_counts import SIM_TICKS, walk_script  # noqa: E402
+from instruction_counts import SIM_TICKS, own_game_folder, walk_script  # noqa: E402
 
 BUILD = None
 
@@ -33,15 +34,14 @@ class WalkScript(unittest.TestCase):
         game = os.path.join(BUILD, "game")
         stages = sorted(os.path.join(root, name) for root, _, names in os.walk(os.path.join(game, "STAGE"))
                         for name in names if name.endswith(".dat"))
-        script = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"walk-{os.getpid()}.sim")
-        with open(script, "w") as file:
-            file.write(walk_script())
-        try:
-            result = subprocess.run([os.path.join(BUILD, "tools", "sim", "tumbix-sim"), "--root", game, "--open",
+        with tempfile.TemporaryDirectory() as work:
+            script = os.path.join(work, "walk.sim")
+            with open(script, "w") as file:
+                file.write(walk_script())
+            root = own_game_folder(game, os.path.join(work, "game"))
+            result = subprocess.run([os.path.join(BUILD, "tools", "sim", "tumbix-sim"), "--root", root, "--open",
                                      stages[0], "--script", script, "--ticks", str(SIM_TICKS), "--trace"],
                                     capture_output=True, text=True, check=True)
-        finally:
-            os.unlink(script)
         ticks = [json.loads(line) for line in result.stdout.splitlines() if '"final"' not in line]
         self.assertEqual(len(ticks), SIM_TICKS)
         positions = {json.dumps(tick["pos"]) for tick in ticks}

@@ -48,8 +48,12 @@ class GameFolder:
 
     def __init__(self, tools, stages):
         self.path = tempfile.mkdtemp(prefix="tumbix-content-")
-        shutil.copytree(os.path.join(tools.game, "SYS"), os.path.join(self.path, "SYS"),
-                        ignore=shutil.ignore_patterns("sys"))
+        # The built title and ending only: the build's own SYS may hold a
+        # settings file, or its temporary while another run saves, that
+        # would change how a run starts.
+        os.makedirs(os.path.join(self.path, "SYS"))
+        for name in ("tit", "tha"):
+            shutil.copyfile(os.path.join(tools.game, "SYS", name), os.path.join(self.path, "SYS", name))
         os.symlink(os.path.join(os.path.abspath(tools.game), "SE"), os.path.join(self.path, "SE"))
         for relative, dat in stages:
             target = os.path.join(self.path, "STAGE", relative)

@@ -24,8 +24,9 @@ def solution_lines(sim_file):
 
 
 def lay_out_folder(folder, game_dir, stage_tool, text, relative):
-    shutil.copytree(game_dir / "SYS", folder / "SYS")
-    (folder / "SYS" / "sys").unlink(missing_ok=True)
+    (folder / "SYS").mkdir(parents=True)
+    for name in ("tit", "tha"):
+        shutil.copyfile(game_dir / "SYS" / name, folder / "SYS" / name)
     os.symlink(game_dir / "SE", folder / "SE")
     stage = folder / "STAGE" / relative.with_suffix(".dat")
     stage.parent.mkdir(parents=True)
