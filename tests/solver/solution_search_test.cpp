@@ -7,6 +7,7 @@
 
 #include "support/temp_folder.h"
 #include "support/stage_rows.h"
+#include "support/test_name.h"
 #include "world/stage_file.h"
 
 namespace {
@@ -99,11 +100,7 @@ TEST_P(SolutionSearchTest, GivesUpPastTheStateLimit)
 
 INSTANTIATE_TEST_SUITE_P(Stages, SolutionSearchTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SearchCase>& testCase) {
-                             std::string name;
-                             for (const char c : testCase.param.name) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
+                             return asTestName(testCase.param.name);
                          });
 
 TEST(SolutionSearch, RefusesAFileItCannotBuild)
