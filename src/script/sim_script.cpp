@@ -156,11 +156,23 @@ Problem readAxisValue(std::string_view word, float& value)
     return std::nullopt;
 }
 
+// "down" and "up" as the kinds of a press and a release; none for another word.
+std::optional<SimEventKind> pressKind(std::string_view word, SimEventKind down, SimEventKind up)
+{
+    if (word == "down") {
+        return down;
+    }
+    if (word == "up") {
+        return up;
+    }
+    return std::nullopt;
+}
+
 Problem readPad(Words& words, SimEvent& event)
 {
     const std::string_view action = words.next();
-    if (action == "down" || action == "up") {
-        event.kind = action == "down" ? SimEventKind::PadDown : SimEventKind::PadUp;
+    if (const std::optional<SimEventKind> kind = pressKind(action, SimEventKind::PadDown, SimEventKind::PadUp)) {
+        event.kind = *kind;
         return readNamed(kPadButtons, kPadButton, words.next(), event.code);
     }
     if (action == "axis") {
@@ -196,8 +208,8 @@ Problem readMenu(Words& words, SimEvent& event)
 Problem readEvent(Words& words, SimEvent& event)
 {
     const std::string_view name = words.next();
-    if (name == "down" || name == "up") {
-        event.kind = name == "down" ? SimEventKind::KeyDown : SimEventKind::KeyUp;
+    if (const std::optional<SimEventKind> kind = pressKind(name, SimEventKind::KeyDown, SimEventKind::KeyUp)) {
+        event.kind = *kind;
         return readKey(words.next(), event.code);
     }
     if (name == "special") {
