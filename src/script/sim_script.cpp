@@ -265,6 +265,16 @@ SimScript parseSimScript(std::string_view text)
     return script;
 }
 
+std::string keyWord(int key)
+{
+    const std::string_view named = nameOf(kNamedKeys, key);
+    return named.empty() ? std::string(1, static_cast<char>(key)) : std::string(named);
+}
+
+std::string_view specialKeyWord(int key) { return nameOf(kSpecialKeys, key); }
+
+std::string_view soundEntryWord(int entry) { return nameOf(kSoundEntries, entry); }
+
 std::string_view padButtonWord(int button) { return nameOf(kPadButtons, button); }
 
 std::string_view padAxisWord(int axis) { return nameOf(kPadAxes, axis); }

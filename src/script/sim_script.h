@@ -51,7 +51,12 @@ struct SimScript {
 // for nothing.
 SimScript parseSimScript(std::string_view text);
 
-// The script's words for the controller's buttons and axes.
+// The script's words for what its events name: a key (the character itself
+// unless it has a name), a special key, a sound menu entry, the controller's
+// buttons and axes. Empty for a code the script has no word for.
+std::string keyWord(int key);
+std::string_view specialKeyWord(int key);
+std::string_view soundEntryWord(int entry);
 std::string_view padButtonWord(int button);
 std::string_view padAxisWord(int axis);
 

@@ -32,6 +32,20 @@ TEST(ScriptText, EventsOfOneTickKeepTheirOrderAndAPathItsBlanks)
     EXPECT_EQ(parseSimScript(simScriptText(events)).events, events);
 }
 
+// Every key a script names by a word, and a character, pressed and let go.
+TEST(ScriptText, EveryNamedKeyReadsBackAsItself)
+{
+    std::vector<SimEvent> events;
+    for (const SimEventKind kind : {SimEventKind::KeyDown, SimEventKind::KeyUp}) {
+        for (const int key : {int{kKeyEnter}, int{' '}, int{kKeyBackspace}, int{kKeyTab}, int{kKeyEscape}, int{'w'}}) {
+            events.push_back({kind == SimEventKind::KeyDown ? 1 : 2, kind, key, {}});
+        }
+    }
+    const SimScript script = parseSimScript(simScriptText(events));
+    ASSERT_FALSE(script.error) << script.error->line << ": " << script.error->message;
+    EXPECT_EQ(script.events, events);
+}
+
 TEST(ScriptText, TheChoicesCoverEveryKindOfEvent)
 {
     std::set<SimEventKind> kinds;

@@ -4,49 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/input.h"
-
 namespace {
-
-std::string keyWord(int code)
-{
-    if (code == kKeyEnter) {
-        return "enter";
-    }
-    if (code == ' ') {
-        return "space";
-    }
-    if (code == kKeyBackspace) {
-        return "backspace";
-    }
-    return std::string(1, static_cast<char>(code));
-}
-
-std::string_view specialWord(int code)
-{
-    switch (code) {
-    case kSpecialKeyLeft:
-        return "left";
-    case kSpecialKeyRight:
-        return "right";
-    case kSpecialKeyUp:
-        return "up";
-    default:
-        return "down";
-    }
-}
-
-std::string_view soundWord(int code)
-{
-    switch (code) {
-    case 1:
-        return "louder";
-    case 2:
-        return "softer";
-    default:
-        return "off";
-    }
-}
 
 // Fixed notation, as the script reads it: the value's exact decimal
 // expansion (no float needs more than 149 places), without trailing zeros.
@@ -71,7 +29,7 @@ std::string eventText(const SimEvent& event)
     case SimEventKind::KeyUp:
         return "up " + keyWord(event.code);
     case SimEventKind::SpecialKey:
-        return "special " + std::string(specialWord(event.code));
+        return "special " + std::string(specialKeyWord(event.code));
     case SimEventKind::Restart:
         return "menu restart";
     case SimEventKind::Open:
@@ -79,7 +37,7 @@ std::string eventText(const SimEvent& event)
     case SimEventKind::OpenCancel:
         return "menu open-cancel";
     case SimEventKind::SoundMenu:
-        return "menu sound " + std::string(soundWord(event.code));
+        return "menu sound " + std::string(soundEntryWord(event.code));
     case SimEventKind::PadDown:
         return "pad down " + std::string(padButtonWord(event.code));
     case SimEventKind::PadUp:
