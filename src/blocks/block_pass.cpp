@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/game.h"
+#include "blocks/support.h"
 
 // Only marked records can be elevators or sliding blocks; a marked record
 // found idle loses its mark. An elevator crossing downward lands in a larger
@@ -15,7 +16,7 @@ void blockPass(Game& game, const GroundContact& contact)
     for (int64_t index = grid.movingMarks.next(0, count); index < count;
          index = grid.movingMarks.next(index + 1, count)) {
         const Cell& cell = grid.cells[static_cast<size_t>(index)];
-        if (cell.occupied == 0 || (cell.elevator == 0 && cell.slideDir <= 0)) {
+        if (!steppedByBlockPass(cell)) {
             grid.movingMarks.clear(index);
             continue;
         }

@@ -6,12 +6,14 @@
 #include <type_traits>
 
 #include "app/play_snapshot.h"
+#include "blocks/support.h"
 #include "solver/packed_bytes.h"
 
 namespace {
 
 constexpr size_t kCellWords = 13;
 constexpr size_t kBallWords = 23;
+constexpr int32_t kRunCells = 16;  // records that findChanged compares at once
 static_assert(sizeof(Ball) == kBallWords * sizeof(uint32_t), "every field of the ball is packed, with no gaps");
 static_assert(std::is_trivially_copyable_v<Ball>);
 
@@ -180,6 +182,12 @@ void writeCell(Grid& grid, int32_t index, const Cell& cell)
 
 StateCoder::StateCoder(std::vector<Cell> built, const Game& start) : built_(std::move(built))
 {
+    for (int32_t i = 0; i < static_cast<int32_t>(built_.size()); ++i) {
+        const Cell& cell = built_[static_cast<size_t>(i)];
+        if (steppedByBlockPass(cell) || isFalling(cell)) {
+            builtMovers_.push_back(i);
+        }
+    }
     keyWords(start, startKeyWords_);
     restWords(start, startRestWords_);
     ballWords(start.candidateBall, startCandidateWords_);
@@ -188,13 +196,21 @@ StateCoder::StateCoder(std::vector<Cell> built, const Game& start) : built_(std:
 void StateCoder::findChanged(const Grid& grid, std::vector<int32_t>& changed) const
 {
     changed.clear();
-    for (int32_t i = 0; i < static_cast<int32_t>(built_.size()); ++i) {
-        const Cell& cell = grid.cells[static_cast<size_t>(i)];
-        const Cell& built = built_[static_cast<size_t>(i)];
-        // Most records are as built to the bit; the fields are compared
-        // only for the others, where -0 and 0 are one value.
-        if (std::memcmp(&cell, &built, sizeof(Cell)) != 0 && !sameInPlay(cell, built)) {
-            changed.push_back(i);
+    const auto count = static_cast<int32_t>(built_.size());
+    // Most records are as built to the bit, so they are compared a run at a
+    // time; the fields are compared only in a run that differs, where -0 and
+    // 0 are one value.
+    for (int32_t run = 0; run < count; run += kRunCells) {
+        const int32_t end = std::min(count, run + kRunCells);
+        const Cell* cells = &grid.cells[static_cast<size_t>(run)];
+        const Cell* built = &built_[static_cast<size_t>(run)];
+        if (std::memcmp(cells, built, static_cast<size_t>(end - run) * sizeof(Cell)) == 0) {
+            continue;
+        }
+        for (int32_t i = run; i < end; ++i) {
+            if (!sameInPlay(cells[i - run], built[i - run])) {
+                changed.push_back(i);
+            }
         }
     }
 }
@@ -252,12 +268,15 @@ void StateCoder::unpack(std::span<const uint8_t> packed, Game& game, std::vector
         Cell cell = built_[static_cast<size_t>(index)];
         setCellWords(cell, now);
         writeCell(grid, index, cell);
+        markMotion(grid, index);
         changed.push_back(index);
     }
-    // Every record is marked for the block phases, as after any wholesale
-    // write: a pass finds the idle ones and leaves them.
-    grid.movingMarks.setAll();
-    grid.fallingMarks.setAll();
+    // Every other record is as built, so only the built ones that move need
+    // their marks besides the changed ones; a mark left from before the
+    // restore is dropped by the first pass that finds its record idle.
+    for (const int32_t mover : builtMovers_) {
+        markMotion(grid, mover);
+    }
     uint32_t others[21];
     takeChangedWords(rest, others, startRestWords_);
     setWords(game, globals, others);

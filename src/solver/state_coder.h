@@ -35,6 +35,7 @@ public:
 
 private:
     std::vector<Cell> built_;
+    std::vector<int32_t> builtMovers_;  // the built records a block pass steps
     uint32_t startKeyWords_[7];
     uint32_t startRestWords_[21];
     uint32_t startCandidateWords_[23];
