@@ -14,13 +14,19 @@ bool noRequests(const Game& game)
 
 }  // namespace
 
+// A block starts to slide, fall or lift only with its record marked for the
+// block phases, and a phase drops a mark only from a record it finds idle,
+// so only the marked records can be moving.
 bool blocksAtRest(const Game& game)
 {
-    const auto count = static_cast<size_t>(cellCount(game.grid.dims));
-    for (size_t i = 0; i < count; ++i) {
-        const Cell& cell = game.grid.cells[i];
-        if (cell.slideDir > 0 || cell.fallState == 1 || cell.liftDir != 0) {
-            return false;
+    const Grid& grid = game.grid;
+    const int64_t count = cellCount(grid.dims);
+    for (const CellMarks* marks : {&grid.movingMarks, &grid.fallingMarks}) {
+        for (int64_t i = marks->next(0, count); i < count; i = marks->next(i + 1, count)) {
+            const Cell& cell = grid.cells[static_cast<size_t>(i)];
+            if (cell.slideDir > 0 || cell.fallState == 1 || cell.liftDir != 0) {
+                return false;
+            }
         }
     }
     return true;

@@ -76,22 +76,26 @@ void fallStep(Game& game, Column& column, int32_t iz)
 // finds its old cell empty. A fall touches nothing outside its own column,
 // so the columns are interleaved layer by layer, and within a layer only the
 // marked records can be falling; a marked record found at rest loses its
-// mark.
+// mark. A layer without marks is passed over: the next layer up is the one
+// of the last mark above the layer just done.
 void fallingPass(Game& game)
 {
     Grid& grid = game.grid;
+    CellMarks& marks = grid.fallingMarks;
     const int64_t layerSize = static_cast<int64_t>(grid.dims.dimX) * grid.dims.dimY;
-    for (int32_t iz = grid.dims.dimZ - 1; iz >= 0; --iz) {
-        const int64_t end = layerSize * (iz + 1);
-        for (int64_t index = grid.fallingMarks.next(layerSize * iz, end); index < end;
-             index = grid.fallingMarks.next(index + 1, end)) {
+    for (int64_t last = marks.previous(cellCount(grid.dims) - 1, 0); last >= 0;) {
+        const auto iz = static_cast<int32_t>(last / layerSize);
+        const int64_t begin = layerSize * iz;
+        const int64_t end = begin + layerSize;
+        for (int64_t index = marks.next(begin, end); index < end; index = marks.next(index + 1, end)) {
             const Cell& cell = grid.cells[static_cast<size_t>(index)];
             if (!isFalling(cell)) {
-                grid.fallingMarks.clear(index);
+                marks.clear(index);
                 continue;
             }
             Column column(grid, cell.ix, cell.iy);
             fallStep(game, column, iz);
         }
+        last = marks.previous(begin - 1, 0);
     }
 }

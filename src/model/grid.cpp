@@ -3,19 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "model/truncation.h"
-
 namespace {
 
 constexpr int64_t kStageRegion = 30;  // cells along each side of the region a load clears
-
-// One axis of cellIndexAt: -1 when outside 0..n-1.
-int32_t axisCell(float c, int32_t n)
-{
-    const int32_t t = truncateTowardZero(static_cast<double>(c) + 1.0);
-    const int32_t k = t / 2;
-    return (k < 0 || k >= n) ? -1 : k;
-}
 
 int64_t columnStart(const Grid& grid, int32_t ix, int32_t iy) { return occupancyBitAt(grid.dims, ix, iy, 0); }
 
@@ -97,13 +87,9 @@ bool insideGrid(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz)
 
 int32_t cellIndexAt(const Grid& grid, Vec3f position)
 {
-    const int32_t kx = axisCell(position.x, grid.dims.dimX);
-    const int32_t ky = axisCell(position.y, grid.dims.dimY);
-    const int32_t kz = axisCell(position.z, grid.dims.dimZ);
-    if (kx < 0 || ky < 0 || kz < 0) {
-        return -1;
-    }
-    return cellIndex(grid.dims, kx, ky, kz);
+    const GridDims& dims = grid.dims;
+    return cellIndexAt(dims, cellAlongAxis(position.x, dims.dimX), cellAlongAxis(position.y, dims.dimY),
+                       cellAlongAxis(position.z, dims.dimZ));
 }
 
 void markMotion(Grid& grid, int32_t index)

@@ -5,6 +5,7 @@
 
 #include "model/cell.h"
 #include "model/cell_marks.h"
+#include "model/truncation.h"
 #include "model/vec3f.h"
 
 inline constexpr int kGridCapacity = 64000;
@@ -77,6 +78,25 @@ Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz);
 // grid's low face.
 int32_t cellIndexAt(const Grid& grid, Vec3f position);
 
+// One axis of cellIndexAt: the cell along an axis of `cells` cells that
+// holds the coordinate, or -1 outside them. Inline, as the ball looks up
+// eleven cells a tick.
+inline int32_t cellAlongAxis(float coordinate, int32_t cells)
+{
+    const int32_t k = truncateTowardZero(static_cast<double>(coordinate) + 1.0) / 2;
+    return (k < 0 || k >= cells) ? -1 : k;
+}
+
+// The index of the cell at these coordinates, each one from cellAlongAxis;
+// -1 when any is.
+inline int32_t cellIndexAt(const GridDims& dims, int32_t kx, int32_t ky, int32_t kz)
+{
+    if (kx < 0 || ky < 0 || kz < 0) {
+        return -1;
+    }
+    return cellIndex(dims, kx, ky, kz);
+}
+
 // Marks a record whose motion fields were written for both block phases to
 // look at. Every write that can start a block moving goes through here or
 // through the make functions below, which mark the record themselves.
@@ -91,6 +111,13 @@ inline int64_t occupancyBit(const GridDims& dims, int64_t index)
 {
     const int64_t layerSize = static_cast<int64_t>(dims.dimX) * dims.dimY;
     return (index % layerSize) * dims.dimZ + index / layerSize;
+}
+
+// The record of a bit of columnOccupancy, one of the grid's.
+inline int64_t indexOfOccupancyBit(const GridDims& dims, int64_t bit)
+{
+    const int64_t layerSize = static_cast<int64_t>(dims.dimX) * dims.dimY;
+    return bit / dims.dimZ + layerSize * (bit % dims.dimZ);
 }
 
 // The same bit from the record's coordinates, without a division.

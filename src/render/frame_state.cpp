@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "model/directions.h"
@@ -28,12 +29,24 @@ int quadrantFromSinCos(float sy, float cy)
     return sy > 0.0f ? kViewPlusX : kViewMinusX;
 }
 
+// The angle's sine and cosine, worked out again only when the angle has
+// changed to the bit (the sine of -0 is -0).
+const AngleTrig& trigOf(AngleTrig& trig, float angle)
+{
+    if (std::memcmp(&trig.angle, &angle, sizeof angle) != 0) {
+        trig = {angle, floatSin(angle), floatCos(angle)};
+    }
+    return trig;
+}
+
 void placeCamera(Camera& camera, Vec3f ballPosition)
 {
-    const float sy = floatSin(camera.cameraYaw);
-    const float cy = floatCos(camera.cameraYaw);
-    const float cp = floatCos(camera.cameraPitch);
-    const float sp = floatSin(camera.cameraPitch);
+    const AngleTrig& yaw = trigOf(camera.placedYaw, camera.cameraYaw);
+    const AngleTrig& pitch = trigOf(camera.placedPitch, camera.cameraPitch);
+    const float sy = yaw.sine;
+    const float cy = yaw.cosine;
+    const float cp = pitch.cosine;
+    const float sp = pitch.sine;
     camera.cameraTarget = ballPosition;
     camera.cameraDir = {cp * sy, cp * cy, sp};
     camera.viewQuadrant = quadrantFromSinCos(sy, cy);
@@ -41,13 +54,15 @@ void placeCamera(Camera& camera, Vec3f ballPosition)
 }
 
 // The frame looks the ball's cell up while drawing the first visible block,
-// so a grid with nothing to draw leaves lastBallCell where it was.
+// so a grid with nothing to draw leaves lastBallCell where it was. Only an
+// occupied record can be visible, and the column occupancy finds those a
+// word at a time.
 bool gridHasVisibleBlock(const Grid& grid)
 {
     const int64_t count = cellCount(grid.dims);
-    for (int64_t i = 0; i < count; ++i) {
-        const Cell& cell = grid.cells[static_cast<size_t>(i)];
-        if (cell.occupied != 0 && cell.ghost != 1) {
+    const CellMarks& occupancy = grid.columnOccupancy;
+    for (int64_t bit = occupancy.next(0, count); bit < count; bit = occupancy.next(bit + 1, count)) {
+        if (grid.cells[static_cast<size_t>(indexOfOccupancyBit(grid.dims, bit))].ghost != 1) {
             return true;
         }
     }

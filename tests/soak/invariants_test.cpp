@@ -61,6 +61,9 @@ TEST_F(Invariants, EachBrokenInvariantIsNamed)
              g.grid.cells[0].falls = 1;
          },
          "falling but not a loose block (occupied 0"},
+        {"an empty cell sliding", [](Game& g) { g.grid.cells[0].slideDir = kSlidePlusX; }, "cell 0 (0, 0, 0): sliding"},
+        {"a green block lifting", [](Game& g) { g.grid.cells[1].liftDir = -1; },
+         "lifting but not an elevator (occupied 1, elevator 0)"},
         {"centre past the overshoot", [](Game& g) { g.grid.cells[1].centre.x += 2.25f; }, "more than a cell"},
         {"centre below its cell", [](Game& g) { g.grid.cells[4].centre.z -= 2.25f; }, "cell 4 (1, 0, 1): centre"},
         {"centre not finite", [nan](Game& g) { g.grid.cells[0].centre.z = nan; }, "centre is not finite"},

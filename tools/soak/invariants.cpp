@@ -90,6 +90,8 @@ enum class CellFault {
     FallState,
     LiftDir,
     FallingNotLoose,
+    SlidingNotBlock,
+    LiftingNotElevator,
     CentreNotFinite,
     CentreAway,
     OccupancyBit,
@@ -124,8 +126,17 @@ CellFault fieldFault(const Cell& cell)
     if (!within(cell.liftDir, -1, 1)) {
         return CellFault::LiftDir;
     }
+    // The rest test looks only at the records marked for the block phases,
+    // which hold every block that moves; a motion field on any other record
+    // would go unseen.
     if (cell.fallState == 1 && (cell.occupied != 1 || cell.falls != 1)) {
         return CellFault::FallingNotLoose;
+    }
+    if (cell.slideDir > 0 && cell.occupied != 1) {
+        return CellFault::SlidingNotBlock;
+    }
+    if (cell.liftDir != 0 && (cell.occupied != 1 || cell.elevator != 1)) {
+        return CellFault::LiftingNotElevator;
     }
     return CellFault::None;
 }
@@ -160,8 +171,7 @@ CellFault bitsFault(const Grid& grid, const Cell& cell, int64_t index)
     if (occupancyBitSet(grid, cell) != (cell.occupied == 1)) {
         return CellFault::OccupancyBit;
     }
-    const bool steppedByBlockPass = cell.occupied != 0 && (cell.elevator != 0 || cell.slideDir > 0);
-    if (steppedByBlockPass && !grid.movingMarks.test(index)) {
+    if (steppedByBlockPass(cell) && !grid.movingMarks.test(index)) {
         return CellFault::UnmarkedMover;
     }
     if (isFalling(cell) && !grid.fallingMarks.test(index)) {
@@ -202,6 +212,10 @@ std::string describe(CellFault fault, const Grid& grid, const Cell& cell)
         return *violation("liftDir ", cell.liftDir, " outside -1..1");
     case CellFault::FallingNotLoose:
         return *violation("falling but not a loose block (occupied ", cell.occupied, ", falls ", cell.falls, ")");
+    case CellFault::SlidingNotBlock:
+        return "sliding but empty";
+    case CellFault::LiftingNotElevator:
+        return *violation("lifting but not an elevator (occupied ", cell.occupied, ", elevator ", cell.elevator, ")");
     case CellFault::CentreNotFinite:
         return "centre is not finite";
     case CellFault::CentreAway:
