@@ -31,8 +31,6 @@ SHORTFALLS = [
     "losing: world 4:",
     "losing: world 5:",
     "losing: world 6:",
-    # The finale: the hardest stage, with few shortest ways.
-    "finale: 10-long-haul/71-the-chute has",
     # Stuck states close to a start.
     "traps: 08-no-way-back/50-the-long-delivery:",
     "traps: 08-no-way-back/53-loose-bridge:",
