@@ -5,13 +5,10 @@ here that no longer matches a problem."""
 
 SHORTFALLS = [
     # The rise of D, on the measure of winnable states.
-    "curve: world 8: the last",
-    "curve: world 9: its hardest",
     # Mistakes that matter: winnable states and their losing share.
     "losing: 08-no-way-back/48-side-trench:",
     "losing: 08-no-way-back/50-the-long-delivery:",
     "losing: 08-no-way-back/51-off-the-shelf:",
-    "losing: 08-no-way-back/52-start-beyond:",
     "losing: 08-no-way-back/54-along-the-wall:",
     "losing: 09-summit/55-red-quarry:",
     "losing: 09-summit/56-stack-and-door:",
@@ -33,14 +30,11 @@ SHORTFALLS = [
     "losing: world 6:",
     # Stuck states close to a start.
     "traps: 08-no-way-back/50-the-long-delivery:",
-    "traps: 08-no-way-back/53-loose-bridge:",
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
-    "rooms: 03-red/19-knock-once and 08-no-way-back/54-along-the-wall",
     "rooms: 04-green/21-fill-the-gap and 04-green/22-the-right-hole",
     "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
     "rooms: 07-together/45-red-on-green and 09-summit/59-behind-the-doors",
     "rooms: 07-together/46-fill-the-trench and 09-summit/58-pit-and-trench",
-    "rooms: 08-no-way-back/48-side-trench and 08-no-way-back/52-start-beyond",
     # Routines played in two solutions.
     "routines: 01-walk/02-corners and 03-red/13-red-door",
     "routines: 04-green/20-out-of-the-way and 07-together/44-grand-tour",
@@ -55,7 +49,6 @@ SHORTFALLS = [
     "start view: 07-together/42-break-and-bridge:",
     "start view: 07-together/45-red-on-green:",
     "start view: 08-no-way-back/48-side-trench:",
-    "start view: 08-no-way-back/54-along-the-wall:",
     "start view: 09-summit/55-red-quarry:",
     "start view: 09-summit/56-stack-and-door:",
     "start view: 09-summit/58-pit-and-trench:",
