@@ -25,21 +25,17 @@ SHORTFALLS = [
     "losing: 10-long-haul/68-the-red-post:",
     "losing: 10-long-haul/69-four-corners:",
     "losing: 10-long-haul/70-the-last-climb:",
-    "losing: world 4:",
     "losing: world 5:",
     "losing: world 6:",
     # Stuck states close to a start.
     "traps: 08-no-way-back/50-the-long-delivery:",
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
-    "rooms: 04-green/21-fill-the-gap and 04-green/22-the-right-hole",
     "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
     "rooms: 07-together/45-red-on-green and 09-summit/59-behind-the-doors",
     "rooms: 07-together/46-fill-the-trench and 09-summit/58-pit-and-trench",
     # Routines played in two solutions.
     "routines: 01-walk/02-corners and 03-red/13-red-door",
     "routines: 04-green/20-out-of-the-way and 07-together/44-grand-tour",
-    "routines: 04-green/25-the-long-way-round and 04-green/26-two-blocks",
-    "routines: 04-green/26-two-blocks and 06-fall/40-into-place",
     "routines: 07-together/46-fill-the-trench and 09-summit/58-pit-and-trench",
     "routines: 07-together/46-fill-the-trench and 09-summit/60-summit",
     "routines: 09-summit/58-pit-and-trench and 09-summit/60-summit",
