@@ -25,8 +25,6 @@ SHORTFALLS = [
     "losing: 10-long-haul/68-the-red-post:",
     "losing: 10-long-haul/69-four-corners:",
     "losing: 10-long-haul/70-the-last-climb:",
-    "losing: world 5:",
-    "losing: world 6:",
     # Stuck states close to a start.
     "traps: 08-no-way-back/50-the-long-delivery:",
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
