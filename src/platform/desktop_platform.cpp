@@ -74,12 +74,8 @@ void DesktopPlatform::requestRedisplay()
     // The title and the ending stand still between changes: drawing them
     // again every tick would only keep a core busy. The window system's own
     // redraws (uncovered, resized) come on their own.
-    if (session_ != nullptr) {
-        const std::optional<StillScreenLook> look = stillScreenLook(session_->game);
-        if (look && look == requestedLook_) {
-            return;
-        }
-        requestedLook_ = look;
+    if (session_ != nullptr && !stillFrames_.showsNew(session_->game)) {
+        return;
     }
     glutPostRedisplay();
 }

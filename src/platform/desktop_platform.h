@@ -52,6 +52,5 @@ private:
     bool scripted_ = false;
     uint32_t scriptClockMs_ = 0;
     DialogAnswers dialogAnswers_;
-    // The title or ending last asked to be drawn, while one stands.
-    std::optional<StillScreenLook> requestedLook_;
+    StillScreenFrames stillFrames_;
 };

@@ -8,3 +8,13 @@ std::optional<StillScreenLook> stillScreenLook(const Game& game)
     return StillScreenLook{game.state,      game.titleSelection, game.helpShown,
                            game.stageLoads, game.chooser.shown,  game.chooser.selected};
 }
+
+bool StillScreenFrames::showsNew(const Game& game)
+{
+    const std::optional<StillScreenLook> look = stillScreenLook(game);
+    if (look && look == shown_) {
+        return false;
+    }
+    shown_ = look;
+    return true;
+}

@@ -24,3 +24,17 @@ struct StillScreenLook {
 // moves, and none for an ending no frame has shown yet, since its wait starts
 // only once one has.
 std::optional<StillScreenLook> stillScreenLook(const Game& game);
+
+// The frames a screen needs: every one in play, and on the title or the
+// ending only one whose look differs from that of the last one let through.
+class StillScreenFrames {
+public:
+    // Whether a frame asked for now would show anything new; one let
+    // through counts as shown.
+    bool showsNew(const Game& game);
+    // The picture shown is lost (a resized canvas): the next frame is new.
+    void forget() { shown_.reset(); }
+
+private:
+    std::optional<StillScreenLook> shown_;
+};

@@ -26,8 +26,10 @@ mergeInto(LibraryManager.library, {
           tumbixPage.audio.resume();
         }
       };
-      document.addEventListener('keydown', resume);
-      document.addEventListener('mousedown', resume);
+      // A finger's tap counts as the player's doing once it is lifted.
+      ['keydown', 'mousedown', 'pointerup'].forEach(function (type) {
+        document.addEventListener(type, resume);
+      });
       window.tumbix = { ticks: 0, frames: 0, state: -1, stage: 0, firstFrameMs: null, messages: [], frameWorkMs: [] };
     },
   },

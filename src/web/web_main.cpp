@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include "app/game_loop.h"
+#include "app/mouse_camera.h"
 #include "model/grid.h"
 #include "platform/menu_choice.h"
 #include "platform/menu_state.h"
@@ -17,6 +18,7 @@ namespace {
 
 // The packed game folder, as the build lays it into the page.
 constexpr const char* kGameFolder = "/game";
+constexpr const char* kCanvasSelector = "#canvas";
 
 WebSession* session = nullptr;
 
@@ -51,6 +53,27 @@ EMSCRIPTEN_KEEPALIVE void tumbixMenu(int menu, int value)
     dispatchMenuChoice(session->game, {static_cast<MenuId>(menu), value});
     session->afterInput();
 }
+
+// The page's touch gestures, in canvas pixels (page_touch.js).
+EMSCRIPTEN_KEEPALIVE void tumbixTap(float x, float y)
+{
+    session->touch.tap(session->game, {x, y});
+    session->afterInput();
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbixSwipe(int direction)
+{
+    session->touch.swipe(session->game, session->keys, static_cast<Swipe>(direction));
+    session->afterInput();
+}
+
+// Two fingers turn and tilt the camera as a mouse drag does, and a pinch
+// zooms as wheel notches do.
+EMSCRIPTEN_KEEPALIVE void tumbixCameraDrag(int dx, int dy) { onMouseDrag(session->game, dx, dy); }
+
+EMSCRIPTEN_KEEPALIVE void tumbixCameraDragEnd() { onMouseDragEnd(session->game); }
+
+EMSCRIPTEN_KEEPALIVE void tumbixZoom(int notchesAway) { onMouseWheel(session->game, notchesAway); }
 
 EMSCRIPTEN_KEEPALIVE void tumbixReleaseHeld()
 {
@@ -88,6 +111,25 @@ EMSCRIPTEN_KEEPALIVE void tumbixScheduleKey(long tick, int pressed, const char* 
 }
 
 EMSCRIPTEN_KEEPALIVE long tumbixTicks() { return session->ticks; }
+
+// The canvas's drawing buffer in pixels, as the page fits it to the screen;
+// the picture it held is gone, so the next frame is drawn whatever it shows.
+EMSCRIPTEN_KEEPALIVE void tumbixResize(int width, int height)
+{
+    int oldWidth = 0;
+    int oldHeight = 0;
+    emscripten_get_canvas_element_size(kCanvasSelector, &oldWidth, &oldHeight);
+    if (width == oldWidth && height == oldHeight) {
+        return;
+    }
+    emscripten_set_canvas_element_size(kCanvasSelector, width, height);
+    session->scene.reshape(width, height);
+    session->stillFrames.forget();
+    session->platform.requestRedisplay();
+}
+
+// How far the camera stands back, for the page's tests.
+EMSCRIPTEN_KEEPALIVE int tumbixCameraDistance() { return session->game.camera.cameraDistance; }
 
 // The cell the ball is in, for the page's tests; -1 outside the grid.
 EMSCRIPTEN_KEEPALIVE int tumbixBallCell() { return cellIndexAt(session->game.grid, session->game.ball.position); }

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "app/game_loop.h"
+#include "app/mouse_camera.h"
 #include "web/browser_gamepads.h"
 #include "web/page_calls.h"
 #include "render/frame_state.h"
@@ -31,7 +32,7 @@ void WebSession::frame(double nowMs)
         tick();
     }
     afterInput();
-    if (platform.takeRedisplay()) {
+    if (platform.takeRedisplay() && stillFrames.showsNew(game)) {
         scene.draw(game);
         text.show(pageScreenText(game));
         pageFrameDrawn(static_cast<int>(ticks), static_cast<int>(game.state), game.currentStage,
@@ -48,6 +49,7 @@ void WebSession::tick()
     gamepads.update(game, sampleStandardGamepads());
     onTimer(game);
     advanceFrameState(game);
+    touch.afterTick(game, keys);
 }
 
 void WebSession::afterInput() { settings.storeIfChanged(game.settings); }
@@ -56,4 +58,5 @@ void WebSession::releaseHeld()
 {
     keys.releaseAll(game);
     gamepads.releaseAll(game);
+    onMouseDragEnd(game);
 }

@@ -5,12 +5,14 @@
 
 #include "model/game.h"
 #include "app/tick_pacer.h"
+#include "render/still_screen.h"
 #include "web/held_keys.h"
 #include "web/key_names.h"
 #include "web/page_screen_text.h"
 #include "web/page_text_layer.h"
 #include "web/standard_gamepads.h"
 #include "web/stored_settings.h"
+#include "web/touch_play.h"
 #include "web/web_platform.h"
 #include "webgl/webgl_scene.h"
 
@@ -29,8 +31,8 @@ struct WebSession {
 
     // One animation frame: the ticks due, each after a look at the
     // controllers and followed by its frame's state changes as on the
-    // desktop, then one picture and its text if any was
-    // asked for.
+    // desktop, then one picture and its text if any was asked for and it
+    // would show anything new, as the desktop's redisplays go.
     void frame(double nowMs);
     // After anything the page hands the game: settings that changed are stored.
     void afterInput();
@@ -43,13 +45,16 @@ struct WebSession {
     WebGlScene scene;
     PageTextLayer text{kPageFont};
     TickPacer pacer;
+    StillScreenFrames stillFrames;
     StoredSettings settings;
     PolledGamepads gamepads;
     HeldKeys keys;
+    TouchPlay touch;
     std::deque<ScheduledKey> scheduledKeys;
     long ticks = 0;
 
 private:
-    // The scheduled keys and the controllers first, then the game's tick.
+    // The scheduled keys and the controllers first, then the game's tick,
+    // then what a swipe holds.
     void tick();
 };

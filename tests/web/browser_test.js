@@ -1,12 +1,13 @@
 // The page in headless chromium: it draws the title with its text over the
-// canvas, F1 shows and hides the help card, Enter starts stage 1 under its
+// canvas, once for each look of the title, every tick in play and nothing
+// under the menu, F1 shows and hides the help card, Enter starts stage 1 under its
 // caption, the recorded solution of stage 1 reaches stage 2, the settings
 // survive a reload, a bad file gets the game's message, the menu goes back
 // to the title, a game controller walks the ball, a key held while the page
 // loses the keys (a blur, a hidden tab, a cancelled pointer, the menu) is
 // let go, junk in the stored settings is kept until a setting changes, with
 // the defaults in the sound menu, and the canvas fits small and large
-// windows.
+// windows with a drawing buffer to match the screen's pixels.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -16,8 +17,8 @@ const assert = require('assert');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { after, before, describe, it } = require('node:test');
-const { servePage, launchChromium, openPage, canvasPixels } = require('./page_harness');
+const { before, describe, it } = require('node:test');
+const { pageForTests, canvasPixels } = require('./page_harness');
 
 const PAGE = process.env.TUMBIX_PAGE;
 const DATA = process.env.TUMBIX_DATA;
@@ -95,21 +96,21 @@ function waitForLine(page, text, shown) {
   { timeout: 30000, polling: 50 }, text, shown);
 }
 
-// How many changes the text layer sees over the next frames drawn.
-function textChangesOver(page, frames) {
-  return page.evaluate(async (frames) => {
+// How many changes the text layer sees over the next ticks.
+function textChangesOver(page, ticks) {
+  return page.evaluate(async (ticks) => {
     let changes = 0;
     const observer = new MutationObserver((records) => { changes += records.length; });
     observer.observe(document.getElementById('screen-text'), { subtree: true, childList: true, attributes: true, characterData: true });
-    const end = window.tumbix.frames + frames;
+    const end = Module._tumbixTicks() + ticks;
     await new Promise((resolve) => {
-      const wait = () => (window.tumbix.frames >= end ? resolve() : requestAnimationFrame(wait));
+      const wait = () => (Module._tumbixTicks() >= end ? resolve() : requestAnimationFrame(wait));
       wait();
     });
     changes += observer.takeRecords().length;
     observer.disconnect();
     return changes;
-  }, frames);
+  }, ticks);
 }
 
 // The first stage's width: a step away from the camera is that many cells on.
@@ -181,22 +182,14 @@ async function soundMenu(page) {
 }
 
 describe('the page', () => {
-  let server;
-  let browser;
+  const opened = pageForTests(PAGE);
   let page;
-
-  before(async () => {
-    server = await servePage(PAGE);
-    browser = await launchChromium();
-    page = await openPage(browser, server.url);
-  });
-  after(async () => {
-    await browser.close();
-    server.close();
+  before(() => {
+    page = opened.page;
   });
 
   it('loads and draws the title', async () => {
-    await waitFor(page, 'window.tumbix.frames > 3');
+    await waitFor(page, 'Module._tumbixTicks() > 30');
     assert.strictEqual((await status(page)).state, TITLE);
     const picture = await canvasPixels(page);
     let lit = 0;
@@ -209,7 +202,33 @@ describe('the page', () => {
 
   it('shows the title\'s hint line over the canvas and leaves it alone while nothing changes', async () => {
     assert.deepStrictEqual(await screenText(page), [TITLE_HINT]);
-    assert.strictEqual(await textChangesOver(page, 20), 0);
+    assert.strictEqual(await textChangesOver(page, 50), 0);
+  });
+
+  it('draws the still title once for each look, every tick in play, and nothing under the menu', async () => {
+    const framesOver = async (ticks) => {
+      const before = (await status(page)).frames;
+      await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, ticks)}`);
+      return (await status(page)).frames - before;
+    };
+    assert.strictEqual(await framesOver(50), 0);
+    await page.keyboard.press('F1');
+    await waitForPanels(page, 2);
+    assert.strictEqual(await framesOver(50), 0);
+    await page.keyboard.press('F1');
+    await waitForPanels(page, 1);
+
+    await page.keyboard.press('Enter');
+    await waitFor(page, `window.tumbix.state === ${STAGE}`);
+    assert.ok(await framesOver(50) >= 10);
+    // The game waits under the menu, so its ticks stand still too.
+    await page.click('#canvas', { button: 'right' });
+    const underMenu = (await status(page)).frames;
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.strictEqual((await status(page)).frames, underMenu);
+    await page.keyboard.press('Escape');
+    await chooseMenu(page, null, '#menu > li:nth-child(4)');
+    await waitFor(page, `window.tumbix.state === ${TITLE}`);
   });
 
   it('shows the help card on F1, without hints, and hides it on F1 again', async () => {
@@ -365,6 +384,7 @@ describe('the page', () => {
       { width: 640, height: 480, isMobile: false },
       { width: 375, height: 667, isMobile: true, hasTouch: true },
       { width: 1600, height: 1000, isMobile: false },
+      { width: 1000, height: 800, isMobile: false, deviceScaleFactor: 3 },
     ];
     for (const size of windows) {
       await page.setViewport(size);
@@ -374,13 +394,18 @@ describe('the page', () => {
       const box = await page.evaluate(() => {
         const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
         const footer = document.getElementById('footer').getBoundingClientRect();
-        return { canvas: rect('canvas'), text: rect('screen-text'), footerBottom: footer.bottom };
+        const canvas = document.getElementById('canvas');
+        return { canvas: rect('canvas'), text: rect('screen-text'), footerBottom: footer.bottom,
+          buffer: { width: canvas.width, height: canvas.height } };
       });
       const label = JSON.stringify({ size, box });
       assert.deepStrictEqual(box.text, box.canvas, label);
       assert.ok(Math.abs(box.canvas.width * 3 - box.canvas.height * 4) < 1, label);
       assert.ok(box.canvas.left >= 0 && box.canvas.right <= size.width + 0.5, label);
       assert.ok(box.footerBottom <= size.height + 0.5, label);
+      // A buffer pixel for each of the screen's, at most twice 800x600 each way.
+      const ratio = Math.min(box.canvas.width / 800 * (size.deviceScaleFactor || 1), 2);
+      assert.deepStrictEqual(box.buffer, { width: Math.round(800 * ratio), height: Math.round(600 * ratio) }, label);
       // The box touches the window's sides or its top and the footer's bottom.
       assert.ok(box.canvas.width > size.width - 1 || box.footerBottom > size.height - 1, label);
     }

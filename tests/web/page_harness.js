@@ -63,10 +63,10 @@ async function launchChromium() {
   return browser;
 }
 
-// Opens the page and waits for its first frame.
-async function openPage(browser, url) {
+// Opens the page in a window of the size given and waits for its first frame.
+async function openPage(browser, url, viewport = { width: 1000, height: 800 }) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1000, height: 800 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(url);
@@ -94,4 +94,22 @@ async function canvasPixels(page) {
   return { width: picture.width, height: picture.height, rgba: Buffer.from(picture.rgba, 'base64') };
 }
 
-module.exports = { servePage, launchChromium, openPage, canvasPixels };
+// The page served and open in a fresh browser for the tests of one describe
+// block: the answer's page is there from the block's first test on, and
+// everything is closed after its last.
+function pageForTests(folder, viewport) {
+  const { after, before } = require('node:test');
+  const opened = {};
+  before(async () => {
+    opened.server = await servePage(folder);
+    opened.browser = await launchChromium();
+    opened.page = await openPage(opened.browser, opened.server.url, viewport);
+  });
+  after(async () => {
+    await opened.browser.close();
+    opened.server.close();
+  });
+  return opened;
+}
+
+module.exports = { servePage, launchChromium, openPage, pageForTests, canvasPixels };

@@ -85,4 +85,26 @@ TEST(StillScreenLook, IsNoneInPlayAndForAnEndingNotYetShown)
     }
 }
 
+// The desktop's redisplays and the page's frames both go through this.
+TEST(StillScreenFrames, LetThroughOneFrameOfEachLookOfATitleAndEveryFrameInPlay)
+{
+    Scenario s;
+    showTitleWithAnElevator(s);
+    StillScreenFrames frames;
+    EXPECT_TRUE(frames.showsNew(s.game));
+    s.tick(5);
+    EXPECT_FALSE(frames.showsNew(s.game));
+    s.game.helpShown = true;
+    EXPECT_TRUE(frames.showsNew(s.game));
+    EXPECT_FALSE(frames.showsNew(s.game));
+    frames.forget();
+    EXPECT_TRUE(frames.showsNew(s.game));
+
+    s.game.state = GameState::Stage;
+    EXPECT_TRUE(frames.showsNew(s.game));
+    EXPECT_TRUE(frames.showsNew(s.game));
+    s.game.state = GameState::Title;
+    EXPECT_TRUE(frames.showsNew(s.game)) << "back from play, the title must be drawn again";
+}
+
 }  // namespace
