@@ -6,7 +6,12 @@ mergeInto(LibraryManager.library, {
   $tumbixPage: {
     audio: null,
     gain: null,
+    volume: 1,
+    // Each effect's file until there is a context to decode it in, then its
+    // decoded sound; and the effects asked for while they were decoding.
+    encoded: [],
     sounds: [],
+    asked: [],
     playing: 0,
     // The mixer's eight channels: a sound with none free is not played.
     channels: 8,
@@ -14,57 +19,87 @@ mergeInto(LibraryManager.library, {
     textPanel: null,
     lineHeight: 0,
     start: function () {
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (Context) {
-        tumbixPage.audio = new Context();
-        tumbixPage.gain = tumbixPage.audio.createGain();
-        tumbixPage.gain.connect(tumbixPage.audio.destination);
-      }
-      // Browsers start audio only after the player has done something.
-      var resume = function () {
-        if (tumbixPage.audio && tumbixPage.audio.state === 'suspended') {
+      // Browsers start audio only after the player has done something, and
+      // a context made before would only slow the first frame: the first
+      // key or tap makes it, and a finger's tap counts once it is lifted.
+      // It listens as the game's keys do, in the capture phase, and ahead of
+      // them, so that the key's own sound finds the context there.
+      var wake = function () {
+        if (!tumbixPage.audio) {
+          tumbixPage.openAudio();
+        } else if (tumbixPage.audio.state === 'suspended') {
           tumbixPage.audio.resume();
         }
       };
-      // A finger's tap counts as the player's doing once it is lifted.
       ['keydown', 'mousedown', 'pointerup'].forEach(function (type) {
-        document.addEventListener(type, resume);
+        document.addEventListener(type, wake, true);
       });
       window.tumbix = { ticks: 0, frames: 0, state: -1, stage: 0, firstFrameMs: null, messages: [], frameWorkMs: [] };
+    },
+    openAudio: function () {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) {
+        return;
+      }
+      tumbixPage.audio = new Context();
+      tumbixPage.gain = tumbixPage.audio.createGain();
+      tumbixPage.gain.gain.value = tumbixPage.volume;
+      tumbixPage.gain.connect(tumbixPage.audio.destination);
+      tumbixPage.encoded.forEach(function (bytes, effect) {
+        tumbixPage.decode(effect, bytes);
+      });
+      tumbixPage.encoded = [];
+    },
+    decode: function (effect, bytes) {
+      tumbixPage.audio.decodeAudioData(bytes, function (buffer) {
+        tumbixPage.sounds[effect] = buffer;
+        if (tumbixPage.asked[effect]) {
+          tumbixPage.asked[effect] = false;
+          tumbixPage.play(effect);
+        }
+      }, function () {});
+    },
+    play: function (effect) {
+      var buffer = tumbixPage.sounds[effect];
+      if (!buffer) {
+        // The key that made the context asks for its sound before it is decoded.
+        tumbixPage.asked[effect] = tumbixPage.audio !== null;
+        return;
+      }
+      if (tumbixPage.playing >= tumbixPage.channels) {
+        return;
+      }
+      var source = tumbixPage.audio.createBufferSource();
+      source.buffer = buffer;
+      source.connect(tumbixPage.gain);
+      tumbixPage.playing++;
+      source.onended = function () { tumbixPage.playing--; };
+      source.start();
     },
   },
 
   pageLoadSound__deps: ['$tumbixPage'],
   pageLoadSound: function (effect, bytes, length) {
-    if (!tumbixPage.audio) {
-      return;
-    }
     var copy = HEAPU8.slice(bytes, bytes + length).buffer;
-    tumbixPage.audio.decodeAudioData(copy, function (buffer) {
-      tumbixPage.sounds[effect] = buffer;
-    }, function () {});
+    if (tumbixPage.audio) {
+      tumbixPage.decode(effect, copy);
+    } else {
+      tumbixPage.encoded[effect] = copy;
+    }
   },
 
   // The mixer's volume runs from 0 to 128; -1 leaves its default, the full one.
   pageSetVolume__deps: ['$tumbixPage'],
   pageSetVolume: function (volume) {
+    tumbixPage.volume = volume < 0 ? 1 : Math.min(volume, 128) / 128;
     if (tumbixPage.gain) {
-      tumbixPage.gain.gain.value = volume < 0 ? 1 : Math.min(volume, 128) / 128;
+      tumbixPage.gain.gain.value = tumbixPage.volume;
     }
   },
 
   pagePlaySound__deps: ['$tumbixPage'],
   pagePlaySound: function (effect) {
-    var buffer = tumbixPage.sounds[effect];
-    if (!buffer || tumbixPage.playing >= tumbixPage.channels) {
-      return;
-    }
-    var source = tumbixPage.audio.createBufferSource();
-    source.buffer = buffer;
-    source.connect(tumbixPage.gain);
-    tumbixPage.playing++;
-    source.onended = function () { tumbixPage.playing--; };
-    source.start();
+    tumbixPage.play(effect);
   },
 
   pageShowMessage__deps: ['$tumbixPage'],

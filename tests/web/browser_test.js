@@ -7,7 +7,8 @@
 // loses the keys (a blur, a hidden tab, a cancelled pointer, the menu) is
 // let go, junk in the stored settings is kept until a setting changes, with
 // the defaults in the sound menu, and the canvas fits small and large
-// windows with a drawing buffer to match the screen's pixels.
+// windows with a drawing buffer to match the screen's pixels, and the audio
+// is made on the first key.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -377,6 +378,33 @@ describe('the page', () => {
     assert.strictEqual(await page.evaluate(() => localStorage.getItem('tumbix-settings')), '8,1,1');
     assert.deepStrictEqual(await soundMenu(page), { soundOffMarked: true, volumeLine: '音量 8 / 128' });
     await page.keyboard.press('Escape');
+  });
+
+  it('makes its audio on the first key, and plays that key\'s sound', async () => {
+    const fresh = await opened.browser.newPage();
+    await fresh.evaluateOnNewDocument(() => {
+      const Real = window.AudioContext;
+      window.audioCounts = { contexts: 0, started: 0 };
+      window.AudioContext = class extends Real {
+        constructor(...options) {
+          super(...options);
+          window.audioCounts.contexts++;
+        }
+      };
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...times) {
+        window.audioCounts.started++;
+        return start.apply(this, times);
+      };
+    });
+    await fresh.goto(opened.server.url);
+    await waitFor(fresh, 'window.tumbix && window.tumbix.frames > 0');
+    assert.deepStrictEqual(await fresh.evaluate(() => window.audioCounts), { contexts: 0, started: 0 });
+    await fresh.keyboard.press('Enter');
+    await waitFor(fresh, 'window.audioCounts.started > 0');
+    assert.strictEqual(await fresh.evaluate(() => window.audioCounts.contexts), 1);
+    await fresh.close();
+    await page.bringToFront();
   });
 
   it('scales the canvas and its text to the largest 4:3 box that fits the window', async () => {
