@@ -11,6 +11,8 @@ void pageLoadSound(int effect, const uint8_t* bytes, size_t length);
 void pageSetVolume(int volume);
 void pagePlaySound(int effect);
 void pageShowMessage(const char* caption, const char* text);
+// Says on the page, in place of the game, why it cannot run: "webgl".
+void pageShowFailure(const char* kind);
 // Whether a dialog or the menu is open: the game waits meanwhile, as the
 // desktop's modal boxes make it wait.
 int pageBusy();

@@ -109,6 +109,11 @@ mergeInto(LibraryManager.library, {
     window.tumbixShowMessage(message);
   },
 
+  pageShowFailure__deps: ['$tumbixPage'],
+  pageShowFailure: function (kind) {
+    window.tumbixShowFailure(UTF8ToString(kind));
+  },
+
   pageBusy__deps: ['$tumbixPage'],
   pageBusy: function () {
     return window.tumbixPageBusy() ? 1 : 0;

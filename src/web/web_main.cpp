@@ -139,7 +139,7 @@ int main()
 {
     session = new WebSession(kGameFolder);
     if (!openWebGl() || !session->scene.create()) {
-        pageShowMessage("WebGL", "WebGL を使えません。");
+        pageShowFailure("webgl");
         return 0;
     }
     session->settings.restore();

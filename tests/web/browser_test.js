@@ -383,6 +383,8 @@ describe('the page', () => {
   it('makes its audio on the first key, and plays that key\'s sound', async () => {
     const fresh = await opened.browser.newPage();
     await fresh.evaluateOnNewDocument(() => {
+      // With the sound on, as the tests before may have left it off.
+      localStorage.removeItem('tumbix-settings');
       const Real = window.AudioContext;
       window.audioCounts = { contexts: 0, started: 0 };
       window.AudioContext = class extends Real {
