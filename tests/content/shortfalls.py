@@ -12,9 +12,6 @@ SHORTFALLS = [
     "losing: 08-no-way-back/54-along-the-wall:",
     "losing: 09-summit/55-red-quarry:",
     "losing: 09-summit/56-stack-and-door:",
-    "losing: 09-summit/58-pit-and-trench:",
-    "losing: 09-summit/59-behind-the-doors:",
-    "losing: 09-summit/60-summit:",
     "losing: 10-long-haul/61-the-star-comes-down:",
     "losing: 10-long-haul/62-three-ditches:",
     "losing: 10-long-haul/63-ferry:",
@@ -29,25 +26,16 @@ SHORTFALLS = [
     "traps: 08-no-way-back/50-the-long-delivery:",
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
     "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
-    "rooms: 07-together/45-red-on-green and 09-summit/59-behind-the-doors",
-    "rooms: 07-together/46-fill-the-trench and 09-summit/58-pit-and-trench",
     # Routines played in two solutions.
     "routines: 01-walk/02-corners and 03-red/13-red-door",
     "routines: 04-green/20-out-of-the-way and 07-together/44-grand-tour",
-    "routines: 07-together/46-fill-the-trench and 09-summit/58-pit-and-trench",
-    "routines: 07-together/46-fill-the-trench and 09-summit/60-summit",
-    "routines: 09-summit/58-pit-and-trench and 09-summit/60-summit",
     # Starts where a wall hides the ball.
     "start view: 03-red/16-bring-it-down:",
     "start view: 03-red/17-red-stairs:",
     "start view: 07-together/42-break-and-bridge:",
-    "start view: 07-together/45-red-on-green:",
     "start view: 08-no-way-back/48-side-trench:",
     "start view: 09-summit/55-red-quarry:",
     "start view: 09-summit/56-stack-and-door:",
-    "start view: 09-summit/58-pit-and-trench:",
-    "start view: 09-summit/59-behind-the-doors:",
-    "start view: 09-summit/60-summit:",
     # Play time, which grows with the tenth world.
     "play time:",
 ]
