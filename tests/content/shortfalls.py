@@ -27,8 +27,6 @@ SHORTFALLS = [
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
     "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
     # Routines played in two solutions.
-    "routines: 01-walk/02-corners and 03-red/13-red-door",
-    "routines: 04-green/20-out-of-the-way and 07-together/44-grand-tour",
     # Starts where a wall hides the ball.
     "start view: 03-red/16-bring-it-down:",
     "start view: 03-red/17-red-stairs:",
