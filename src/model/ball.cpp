@@ -14,14 +14,18 @@ constexpr NeighbourSide kNeighbourSides[8] = {
     {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1},
 };
 
-// The cells half a cell to the low and the high side of a vertex coordinate.
-struct AxisCells {
+// What the cells half a cell to the low and the high side of a vertex
+// coordinate add to a cell's index, -1 for a side outside the grid.
+struct AxisParts {
     int32_t sides[2];
 };
 
-AxisCells axisCells(float vertex, int32_t cells)
+int32_t indexPart(int32_t cell, int32_t stride) { return cell < 0 ? -1 : cell * stride; }
+
+AxisParts axisParts(float vertex, int32_t cells, int32_t stride)
 {
-    return {{cellAlongAxis(vertex - 0.5f, cells), cellAlongAxis(vertex + 0.5f, cells)}};
+    return {{indexPart(cellAlongAxis(vertex - 0.5f, cells), stride),
+             indexPart(cellAlongAxis(vertex + 0.5f, cells), stride)}};
 }
 
 }  // namespace
@@ -29,12 +33,16 @@ AxisCells axisCells(float vertex, int32_t cells)
 void updateNeighbourCells(Ball& ball, const Grid& grid)
 {
     // Two cells along each axis make up all eight neighbours.
+    const GridDims& dims = grid.dims;
     const Vec3f vertex = ball.gridVertex();
-    const AxisCells x = axisCells(vertex.x, grid.dims.dimX);
-    const AxisCells y = axisCells(vertex.y, grid.dims.dimY);
-    const AxisCells z = axisCells(vertex.z, grid.dims.dimZ);
+    const AxisParts x = axisParts(vertex.x, dims.dimX, 1);
+    const AxisParts y = axisParts(vertex.y, dims.dimY, dims.dimX);
+    const AxisParts z = axisParts(vertex.z, dims.dimZ, dims.dimX * dims.dimY);
     for (int k = 0; k < 8; ++k) {
         const NeighbourSide side = kNeighbourSides[k];
-        ball.neighbourCells[k] = cellIndexAt(grid.dims, x.sides[side.x], y.sides[side.y], z.sides[side.z]);
+        const int32_t px = x.sides[side.x];
+        const int32_t py = y.sides[side.y];
+        const int32_t pz = z.sides[side.z];
+        ball.neighbourCells[k] = (px < 0 || py < 0 || pz < 0) ? -1 : px + py + pz;
     }
 }

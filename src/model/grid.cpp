@@ -24,10 +24,9 @@ void setOccupied(Grid& grid, int64_t index, int32_t occupied)
     }
 }
 
-void writeResetValues(Grid& grid, int64_t index, int32_t ix, int32_t iy, int32_t iz)
+// What a reset writes into a record besides occupied and its bit.
+void writeEmptyFields(Cell& cell, int32_t ix, int32_t iy, int32_t iz)
 {
-    setOccupied(grid, index, 0);
-    Cell& cell = grid.cells[static_cast<size_t>(index)];
     cell.centre = gridCentre(ix, iy, iz);
     cell.fallState = -1;
     cell.slideDir = kSlideAtRest;
@@ -38,6 +37,12 @@ void writeResetValues(Grid& grid, int64_t index, int32_t ix, int32_t iy, int32_t
     cell.elevator = 0;
     cell.liftDir = 0;
     cell.liftMark = 0;
+}
+
+void writeResetValues(Grid& grid, int64_t index, int32_t ix, int32_t iy, int32_t iz)
+{
+    setOccupied(grid, index, 0);
+    writeEmptyFields(grid.cells[static_cast<size_t>(index)], ix, iy, iz);
 }
 
 Cell& cellAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
@@ -70,14 +75,6 @@ Cell& madeLooseBlockAt(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz)
 {
     return {static_cast<float>(2 * ix), static_cast<float>(2 * iy), static_cast<float>(2 * iz)};
-}
-
-int64_t cellCount(const GridDims& dims)
-{
-    if (dims.dimX <= 0 || dims.dimY <= 0 || dims.dimZ <= 0) {
-        return 0;
-    }
-    return static_cast<int64_t>(dims.dimX) * dims.dimY * dims.dimZ;
 }
 
 bool insideGrid(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz)
@@ -145,6 +142,22 @@ void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ)
 void resetCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz)
 {
     writeResetValues(grid, cellIndex(grid.dims, ix, iy, iz), ix, iy, iz);
+}
+
+void resetEveryCell(Grid& grid)
+{
+    const GridDims& dims = grid.dims;
+    grid.columnOccupancy.clearBelow(cellCount(dims));
+    size_t index = 0;
+    for (int32_t iz = 0; iz < dims.dimZ; ++iz) {
+        for (int32_t iy = 0; iy < dims.dimY; ++iy) {
+            for (int32_t ix = 0; ix < dims.dimX; ++ix) {
+                Cell& cell = grid.cells[index++];
+                cell.occupied = 0;
+                writeEmptyFields(cell, ix, iy, iz);
+            }
+        }
+    }
 }
 
 void makePlainBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz)

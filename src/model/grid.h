@@ -59,7 +59,13 @@ struct Grid {
 };
 
 // Number of cells of a grid with these dimensions; 0 when any is 0 or less.
-int64_t cellCount(const GridDims& dims);
+inline int64_t cellCount(const GridDims& dims)
+{
+    if (dims.dimX <= 0 || dims.dimY <= 0 || dims.dimZ <= 0) {
+        return 0;
+    }
+    return static_cast<int64_t>(dims.dimX) * dims.dimY * dims.dimZ;
+}
 
 // Whether the cell coordinates lie inside the grid.
 bool insideGrid(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz);
@@ -134,6 +140,9 @@ int32_t occupiedLayerAbove(const Grid& grid, int32_t ix, int32_t iy, int32_t fro
 
 void initGrid(Grid& grid, int32_t dimX, int32_t dimY, int32_t dimZ);
 void resetCell(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
+// Every record of the grid reset as resetCell resets one, and their
+// occupancy bits cleared a word at a time.
+void resetEveryCell(Grid& grid);
 void makePlainBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeRedBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);
 void makeGreenBlock(Grid& grid, int32_t ix, int32_t iy, int32_t iz);

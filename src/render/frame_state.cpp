@@ -39,17 +39,12 @@ const AngleTrig& trigOf(AngleTrig& trig, float angle)
     return trig;
 }
 
-void placeCamera(Camera& camera, Vec3f ballPosition)
+void placeCamera(Camera& camera, const AngleTrig& yaw, Vec3f ballPosition)
 {
-    const AngleTrig& yaw = trigOf(camera.placedYaw, camera.cameraYaw);
     const AngleTrig& pitch = trigOf(camera.placedPitch, camera.cameraPitch);
-    const float sy = yaw.sine;
-    const float cy = yaw.cosine;
     const float cp = pitch.cosine;
-    const float sp = pitch.sine;
     camera.cameraTarget = ballPosition;
-    camera.cameraDir = {cp * sy, cp * cy, sp};
-    camera.viewQuadrant = quadrantFromSinCos(sy, cy);
+    camera.cameraDir = {cp * yaw.sine, cp * yaw.cosine, pitch.sine};
     camera.cameraEye = camera.cameraTarget + static_cast<float>(camera.cameraDistance) * camera.cameraDir;
 }
 
@@ -92,10 +87,17 @@ void countFrame(BallMesh& mesh)
 
 int viewQuadrantFor(float cameraYaw) { return quadrantFromSinCos(floatSin(cameraYaw), floatCos(cameraYaw)); }
 
+// The walk keys turn with the quadrant, so every game keeps it; the camera's
+// vectors and the followed cell only a drawn frame reads.
 void advanceFrameState(Game& game)
 {
-    placeCamera(game.camera, game.ball.position);
-    followBall(game);
+    Camera& camera = game.camera;
+    const AngleTrig& yaw = trigOf(camera.placedYaw, camera.cameraYaw);
+    camera.viewQuadrant = quadrantFromSinCos(yaw.sine, yaw.cosine);
+    if (game.drawn) {
+        placeCamera(camera, yaw, game.ball.position);
+        followBall(game);
+    }
     if (game.state == GameState::Ending) {
         game.endingDrawn = true;
     }

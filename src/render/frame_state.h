@@ -14,5 +14,7 @@ int viewQuadrantFor(float cameraYaw);
 // What drawing one frame changes in the game's state, apart from the
 // picture: the camera vectors, viewQuadrant, lastBallCell, the ball mesh's
 // frameCounter and the goal marker's spinAngle. The desktop frame and the
-// headless runner both call it, so they stay frame for frame alike.
+// headless runner both call it, so they stay frame for frame alike; in a
+// game that nothing draws it leaves the camera vectors and lastBallCell,
+// which only drawing reads, as they are.
 void advanceFrameState(Game& game);

@@ -112,13 +112,7 @@ bool loadStageFile(Grid& grid, const std::filesystem::path& file, bool clearOldR
 void rebuildStage(Grid& grid, Ball& ball, GoalMarker& marker)
 {
     const GridDims& dims = grid.dims;
-    for (int32_t iz = 0; iz < dims.dimZ; ++iz) {
-        for (int32_t iy = 0; iy < dims.dimY; ++iy) {
-            for (int32_t ix = 0; ix < dims.dimX; ++ix) {
-                resetCell(grid, ix, iy, iz);
-            }
-        }
-    }
+    resetEveryCell(grid);
     ball.position = cellCentre(grid.stageStart);
     marker.position = cellCentre(grid.stageGoal);
     makeGoalCell(grid, grid.stageGoal.x, grid.stageGoal.y, grid.stageGoal.z);

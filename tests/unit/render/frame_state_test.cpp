@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -61,6 +62,7 @@ TEST(FrameState, PlacesTheCameraBehindTheBallInEveryState)
         SCOPED_TRACE(static_cast<int>(state));
         Scenario s;
         s.loadStage(kFloorStage, state);
+        s.game.drawn = true;
         s.game.ball.position = {2.0f, 0.5f, 0.25f};
         Camera& camera = s.game.camera;
         camera.cameraYaw = kPi / 2;
@@ -81,6 +83,7 @@ TEST(FrameState, TheCameraLooksDownAtTheStartingPitch)
 {
     Scenario s;
     s.loadStage(kFloorStage);
+    s.game.drawn = true;
 
     advanceFrameState(s.game);
 
@@ -89,6 +92,53 @@ TEST(FrameState, TheCameraLooksDownAtTheStartingPitch)
     expectNear(camera.cameraDir, {0.0f, -0.41614684f, -0.90929743f});
     expectNear(camera.cameraEye, s.game.ball.position + 30.0f * camera.cameraDir);
     EXPECT_EQ(camera.viewQuadrant, kViewPlusY);
+}
+
+// The sines are kept from frame to frame, and worked out again for every
+// new angle, -0 after 0 among them.
+TEST(FrameState, EachTurnOfTheCameraMovesItsEye)
+{
+    Scenario s;
+    s.loadStage(kFloorStage);
+    s.game.drawn = true;
+    Camera& camera = s.game.camera;
+    camera.cameraPitch = 0.0f;
+    struct Turn {
+        float yaw;
+        int quadrant;
+    };
+    for (const Turn turn :
+         {Turn{kPi / 2, kViewPlusX}, Turn{kPi, kViewMinusY}, Turn{0.0f, kViewPlusY}, Turn{-0.0f, kViewPlusY}}) {
+        SCOPED_TRACE(turn.yaw);
+        camera.cameraYaw = turn.yaw;
+        advanceFrameState(s.game);
+        EXPECT_EQ(camera.viewQuadrant, turn.quadrant);
+        // At pitch 0 the direction's x is the yaw's sine, to the sign of 0.
+        const auto sine = static_cast<float>(std::sin(static_cast<double>(turn.yaw)));
+        EXPECT_EQ(camera.cameraDir.x, sine);
+        EXPECT_EQ(std::signbit(camera.cameraDir.x), std::signbit(sine));
+    }
+    camera.cameraPitch = -kPi / 2;
+    advanceFrameState(s.game);
+    expectNear(camera.cameraDir, {0.0f, 0.0f, -1.0f});
+}
+
+// The walk keys read the quadrant in every game; the camera's vectors and
+// the followed cell are only the picture's.
+TEST(FrameState, AGameNothingDrawsTurnsItsQuadrantAndLeavesThePicturesCameraAlone)
+{
+    Scenario s;
+    s.loadStage(kFloorStage, GameState::Stage);
+    Camera& camera = s.game.camera;
+    camera.lastBallCell = 1;
+    camera.cameraYaw = kPi / 2;
+
+    advanceFrameState(s.game);
+
+    EXPECT_EQ(camera.viewQuadrant, kViewPlusX);
+    EXPECT_EQ(camera.cameraEye, (Vec3f{}));
+    EXPECT_EQ(camera.cameraDir, (Vec3f{}));
+    EXPECT_EQ(camera.lastBallCell, 1);
 }
 
 struct BallCellCase {
@@ -108,6 +158,7 @@ TEST_P(LastBallCell, FollowsTheBallWhileThereIsABlockToDraw)
     const BallCellCase& c = GetParam();
     Scenario s;
     s.loadStage(c.stage, c.state);
+    s.game.drawn = true;
     s.game.camera.lastBallCell = 1;
     s.game.ball.position = c.ballPosition;
 
