@@ -25,15 +25,11 @@ SHORTFALLS = [
     # Stuck states close to a start.
     "traps: 08-no-way-back/50-the-long-delivery:",
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
-    "rooms: 07-together/42-break-and-bridge and 09-summit/55-red-quarry",
     # Routines played in two solutions.
     # Starts where a wall hides the ball.
     "start view: 03-red/16-bring-it-down:",
     "start view: 03-red/17-red-stairs:",
-    "start view: 07-together/42-break-and-bridge:",
-    "start view: 08-no-way-back/48-side-trench:",
     "start view: 09-summit/55-red-quarry:",
-    "start view: 09-summit/56-stack-and-door:",
     # Play time, which grows with the tenth world.
     "play time:",
 ]
