@@ -27,8 +27,6 @@ SHORTFALLS = [
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
     # Routines played in two solutions.
     # Starts where a wall hides the ball.
-    "start view: 03-red/16-bring-it-down:",
-    "start view: 03-red/17-red-stairs:",
     "start view: 09-summit/55-red-quarry:",
     # Play time, which grows with the tenth world.
     "play time:",
