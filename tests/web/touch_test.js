@@ -1,5 +1,5 @@
-// The page on a phone in headless chromium, a 375x667 window with touch: a
-// tap starts, swipes walk stage 1 to its goal, the buttons undo and
+// The page on a phone in headless chromium, a 375x667 window with touch:
+// the buttons lie under the canvas, or beside it on its side; a tap starts, swipes walk stage 1 to its goal, the buttons undo and
 // restart, a pinch brings the camera nearer and a long press opens the menu.
 //
 // usage: node --test touch_test.js   with TUMBIX_PAGE (the built page's folder)
@@ -79,17 +79,30 @@ describe('the page on a phone', () => {
     page = opened.page;
   });
 
-  it('shows the buttons under the canvas', async () => {
-    const boxes = await page.evaluate(() => {
-      const rect = (element) => element.getBoundingClientRect().toJSON();
-      return { canvas: rect(document.getElementById('canvas')),
-        buttons: [...document.querySelectorAll('#touch-buttons button')].map(rect) };
-    });
-    assert.strictEqual(boxes.buttons.length, 4);
-    for (const button of boxes.buttons) {
-      assert.ok(button.top >= boxes.canvas.bottom && button.bottom <= PHONE.height, JSON.stringify(boxes));
-      assert.ok(button.height >= 44, JSON.stringify(button));
+  it('shows the buttons under the canvas, or beside it on a phone on its side', async () => {
+    const sides = [
+      { window: PHONE, beside: false },
+      { window: { ...PHONE, width: PHONE.height, height: PHONE.width }, beside: true },
+    ];
+    for (const side of sides) {
+      await page.setViewport(side.window);
+      await waitFor(page, `window.innerWidth === ${side.window.width}`);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const boxes = await page.evaluate(() => {
+        const rect = (element) => element.getBoundingClientRect().toJSON();
+        return { canvas: rect(document.getElementById('canvas')),
+          buttons: [...document.querySelectorAll('#touch-buttons button')].map(rect) };
+      });
+      const label = JSON.stringify({ side, boxes });
+      assert.strictEqual(boxes.buttons.length, 4, label);
+      for (const button of boxes.buttons) {
+        const clear = side.beside ? button.left >= boxes.canvas.right : button.top >= boxes.canvas.bottom;
+        assert.ok(clear && button.right <= side.window.width && button.bottom <= side.window.height, label);
+        assert.ok(button.height >= 44 && button.width >= 44, label);
+      }
     }
+    await page.setViewport(PHONE);
+    await waitFor(page, `window.innerWidth === ${PHONE.width}`);
   });
 
   it('starts stage 1 on a tap and walks it to its goal with swipes', async () => {
