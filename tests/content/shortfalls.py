@@ -10,7 +10,6 @@ SHORTFALLS = [
     "losing: 08-no-way-back/50-the-long-delivery:",
     "losing: 08-no-way-back/51-off-the-shelf:",
     "losing: 08-no-way-back/54-along-the-wall:",
-    "losing: 09-summit/55-red-quarry:",
     "losing: 09-summit/56-stack-and-door:",
     "losing: 10-long-haul/61-the-star-comes-down:",
     "losing: 10-long-haul/62-three-ditches:",
@@ -23,11 +22,9 @@ SHORTFALLS = [
     "losing: 10-long-haul/69-four-corners:",
     "losing: 10-long-haul/70-the-last-climb:",
     # Stuck states close to a start.
-    "traps: 08-no-way-back/50-the-long-delivery:",
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
     # Routines played in two solutions.
     # Starts where a wall hides the ball.
-    "start view: 09-summit/55-red-quarry:",
     # Play time, which grows with the tenth world.
     "play time:",
 ]
