@@ -128,8 +128,13 @@ EMSCRIPTEN_KEEPALIVE void tumbixResize(int width, int height)
     session->platform.requestRedisplay();
 }
 
-// How far the camera stands back, for the page's tests.
+// How far the camera stands back and how it is turned and tilted, for the
+// page's tests.
 EMSCRIPTEN_KEEPALIVE int tumbixCameraDistance() { return session->game.camera.cameraDistance; }
+
+EMSCRIPTEN_KEEPALIVE float tumbixCameraYaw() { return session->game.camera.cameraYaw; }
+
+EMSCRIPTEN_KEEPALIVE float tumbixCameraPitch() { return session->game.camera.cameraPitch; }
 
 // The cell the ball is in, for the page's tests; -1 outside the grid.
 EMSCRIPTEN_KEEPALIVE int tumbixBallCell() { return cellIndexAt(session->game.grid, session->game.ball.position); }

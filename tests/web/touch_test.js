@@ -1,6 +1,8 @@
 // The page on a phone in headless chromium, a 375x667 window with touch:
-// the buttons lie under the canvas, or beside it on its side; a tap starts, swipes walk stage 1 to its goal, the buttons undo and
-// restart, a pinch brings the camera nearer and a long press opens the menu.
+// the buttons lie under the canvas, or beside it on its side; a tap
+// starts, swipes walk stage 1 to its goal, the buttons undo and restart,
+// two fingers turn, tilt and zoom the camera and a long press opens the
+// menu.
 //
 // usage: node --test touch_test.js   with TUMBIX_PAGE (the built page's folder)
 'use strict';
@@ -139,6 +141,19 @@ describe('the page on a phone', () => {
     assert.ok(nearer < distance, `${distance} -> ${nearer}`);
     await touch(page, [apart(80), apart(50), apart(20), []]);
     assert.ok(await page.evaluate(() => Module._tumbixCameraDistance()) > nearer);
+  });
+
+  it('turns the camera as two fingers are drawn across and tilts it as they are drawn down', async () => {
+    const [x, y] = await canvasMiddle(page);
+    const camera = () => page.evaluate(() => ({ yaw: Module._tumbixCameraYaw(), pitch: Module._tumbixCameraPitch() }));
+    const pair = (dx, dy) => [[x - 40 + dx, y + dy], [x + 40 + dx, y + dy]];
+    const start = await camera();
+    await touch(page, [pair(0, 0), pair(20, 0), pair(40, 0), pair(60, 0), []]);
+    const turned = await camera();
+    assert.ok(turned.yaw > start.yaw && turned.pitch === start.pitch, JSON.stringify({ start, turned }));
+    await touch(page, [pair(0, 0), pair(0, 20), pair(0, 40), []]);
+    const tilted = await camera();
+    assert.ok(tilted.pitch !== turned.pitch && tilted.yaw === turned.yaw, JSON.stringify({ turned, tilted }));
   });
 
   it('opens the menu on a long press', async () => {
