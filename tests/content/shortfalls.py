@@ -6,10 +6,8 @@ here that no longer matches a problem."""
 SHORTFALLS = [
     # The rise of D, on the measure of winnable states.
     # Mistakes that matter: winnable states and their losing share.
-    "losing: 08-no-way-back/48-side-trench:",
     "losing: 08-no-way-back/50-the-long-delivery:",
     "losing: 08-no-way-back/51-off-the-shelf:",
-    "losing: 08-no-way-back/54-along-the-wall:",
     "losing: 09-summit/56-stack-and-door:",
     "losing: 10-long-haul/61-the-star-comes-down:",
     "losing: 10-long-haul/62-three-ditches:",
