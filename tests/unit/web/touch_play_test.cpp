@@ -18,8 +18,10 @@ struct OnFloor {
     HeldKeys keys;
     TouchPlay touch;
 
+    // Drawn, as the page's game is, so that the frames place the camera.
     OnFloor()
     {
+        game.drawn = true;
         s.loadStage(stageRows({"...|...|...", "###|###|###"}, {1, 1, 0}));
         s.tick(50);
     }
