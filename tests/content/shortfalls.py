@@ -6,7 +6,6 @@ here that no longer matches a problem."""
 SHORTFALLS = [
     # The rise of D, on the measure of winnable states.
     # Mistakes that matter: winnable states and their losing share.
-    "losing: 08-no-way-back/50-the-long-delivery:",
     "losing: 10-long-haul/61-the-star-comes-down:",
     "losing: 10-long-haul/62-three-ditches:",
     "losing: 10-long-haul/63-ferry:",
