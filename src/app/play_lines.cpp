@@ -30,7 +30,7 @@ std::string goalLine(const Game& game)
     return line;
 }
 
-PlayLines playLinesFor(const Game& game, Hints hints)
+PlayLines playLinesFor(const Game& game)
 {
     PlayLines lines;
     if (!stageInPlay(game.state)) {
@@ -40,9 +40,7 @@ PlayLines playLinesFor(const Game& game, Hints hints)
     if (game.captionTicks > 0) {
         lines.caption = stageCaption(game);
     }
-    if (hints == Hints::Offered) {
-        lines.hint = hintText(game);
-    }
+    lines.hint = hintText(game);
     if (game.goalTimer > 0 && game.goalTimer <= kGoalLineTicks) {
         lines.goal = goalLine(game);
     }

@@ -13,6 +13,5 @@ std::string moveCounterLine(const Game& game);
 // where the stage has none.
 std::string goalLine(const Game& game);
 
-// Every text of a stage in play, each worked out only while it shows; no
-// hint's line where hints are not offered.
-PlayLines playLinesFor(const Game& game, Hints hints);
+// Every text of a stage in play, each worked out only while it shows.
+PlayLines playLinesFor(const Game& game);

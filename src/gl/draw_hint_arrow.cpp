@@ -11,13 +11,13 @@ void drawHintArrow(const Game& game)
     if (arrow.empty()) {
         return;
     }
-    // Unlit, so that it reads the same from every side; seen from below too,
-    // and in front of every block, so that no wall hides it.
+    // Seen from below too, and in front of every block, so that no wall
+    // hides it.
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    glColor3f(1.0f, 0.75f, 0.0f);
+    glColor3f(kHintArrowColour[0], kHintArrowColour[1], kHintArrowColour[2]);
     for (const Triangle& triangle : arrow) {
         drawTriangle(triangle);
     }

@@ -55,8 +55,8 @@ void drawScreenText(const Game& game)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    drawTextPanels(screenTextFor(game, playLinesFor(game, Hints::Offered), viewport[2], viewport[3], kScreenFont),
-                   viewport[2], viewport[3]);
+    drawTextPanels(screenTextFor(game, playLinesFor(game), viewport[2], viewport[3], kScreenFont), viewport[2],
+                   viewport[3]);
 }
 
 }  // namespace

@@ -10,22 +10,18 @@ namespace {
 
 constexpr size_t kButtonWidth = 7;
 
-std::string padButtonLine(const PadButtonRole& role, Hints hints)
+std::string padButtonLine(const PadButtonRole& role)
 {
     const std::string name = role.name;
-    const std::string words =
-        role.button == PadButton::X && hints == Hints::DesktopOnly ? "hint: desktop only" : role.words;
-    return "  " + name + std::string(kButtonWidth - std::min(kButtonWidth, name.size()), ' ') + words;
+    return "  " + name + std::string(kButtonWidth - std::min(kButtonWidth, name.size()), ' ') + role.words;
 }
 
 std::string english(MenuWords words) { return words.english; }
 
 }  // namespace
 
-std::vector<std::string> helpCardLines(Hints hints)
+std::vector<std::string> helpCardLines(HelpCardFor card)
 {
-    const bool desktop = hints == Hints::Offered;
-    const std::string hintKey = desktop ? "hint: the next move" : "hints: in the desktop game only";
     std::vector<std::string> lines = {
         "KEYS",
         "  w a s d        walk away, left, toward you, right",
@@ -35,7 +31,7 @@ std::vector<std::string> helpCardLines(Hints hints)
         "  space          camera back to its first view",
         "  u  Backspace   undo the last move",
         "  r              restart the stage",
-        "  h              " + hintKey,
+        "  h              hint: the next move",
         "  p              pause; Esc on the pause card: back to the title",
         "  F1             this help on/off",
         "  Up Down Enter  on the title: start or continue",
@@ -43,13 +39,13 @@ std::vector<std::string> helpCardLines(Hints hints)
     };
     // A page cannot be quit, nor be steered by the mouse, and F11 is its
     // browser's own.
-    if (desktop) {
+    if (card == HelpCardFor::Desktop) {
         lines.insert(lines.end(), kDesktopKeyLines.begin(), kDesktopKeyLines.end());
     }
     lines.insert(lines.end(), {"", "GAMEPAD", "  d-pad, left stick   walk; Up, Down on the title and the stages",
                                "  right stick, L, R   turn and tilt; L, R triggers farther, nearer"});
     for (const PadButtonRole& role : kPadButtonRoles) {
-        lines.push_back(padButtonLine(role, hints));
+        lines.push_back(padButtonLine(role));
     }
     const std::vector<std::string> rest = {
         "",

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-// Whether h and the pad's X give a hint where the game runs: the page has
-// only one thread, which the search would freeze, so there hints are the
-// desktop game's.
-enum class Hints { Offered, DesktopOnly };
+// Where the card is shown: the page's leaves out the desktop game's own keys.
+enum class HelpCardFor { Desktop, Page };
 
 // The desktop game's keys that the page's card leaves out.
 inline constexpr std::array<const char*, 3> kDesktopKeyLines = {
@@ -18,4 +16,4 @@ inline constexpr std::array<const char*, 3> kDesktopKeyLines = {
 
 // Every key, the gamepad's buttons from their one table, the menu's entries
 // in the menu's own English words, and what each colour of block does.
-std::vector<std::string> helpCardLines(Hints hints = Hints::Offered);
+std::vector<std::string> helpCardLines(HelpCardFor card = HelpCardFor::Desktop);

@@ -85,7 +85,7 @@ TextPanel layOutPanel(const std::vector<std::string>& text, int top, bool backdr
 }
 
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
-                                     FontMetrics font, Hints hints)
+                                     FontMetrics font, HelpCardFor card)
 {
     std::vector<TextPanel> panels;
     const auto add = [&](const std::vector<std::string>& lines, int top, bool backdrop) {
@@ -125,8 +125,8 @@ std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, in
         add({kPauseCardLine}, windowHeight / 3, true);
     }
     if (game.helpShown) {
-        const std::vector<std::string> card = helpCardLines(hints);
-        add(card, (windowHeight - panelHeight(card, font)) / 2, true);
+        const std::vector<std::string> lines = helpCardLines(card);
+        add(lines, (windowHeight - panelHeight(lines, font)) / 2, true);
     }
     return panels;
 }

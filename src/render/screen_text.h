@@ -70,4 +70,4 @@ struct PlayLines {
 // it lasts, the hint's line at the bottom, the pause card while paused, the
 // help card over all.
 std::vector<TextPanel> screenTextFor(const Game& game, const PlayLines& play, int windowWidth, int windowHeight,
-                                     FontMetrics font, Hints hints = Hints::Offered);
+                                     FontMetrics font, HelpCardFor card = HelpCardFor::Desktop);

@@ -67,16 +67,25 @@ HintLimits windowHintLimits(const std::atomic<bool>* cancel)
     return limits;
 }
 
-std::optional<HintSearch> HintSearch::takeWanted(Game& game)
+std::optional<HintTicket> takeWantedHint(Game& game)
 {
     if (game.hint.status != HintStatus::Wanted || !stageInPlay(game.state)) {
         return std::nullopt;
     }
     game.hint.status = HintStatus::Searching;
+    return HintTicket{game.hint.request, game.stageLoads};
+}
+
+std::optional<HintSearch> HintSearch::takeWanted(Game& game)
+{
+    const std::optional<HintTicket> ticket = takeWantedHint(game);
+    if (!ticket) {
+        return std::nullopt;
+    }
     HintSearch search;
     search.copy_ = copyOfPlay(game);
-    search.answer_.request = game.hint.request;
-    search.stageLoads_ = game.stageLoads;
+    search.ticket_ = *ticket;
+    search.answer_.request = ticket->request;
     return search;
 }
 
@@ -93,10 +102,10 @@ void HintSearch::run(unsigned threads, const HintLimits& limits)
     }
 }
 
-bool HintSearch::outdated(const Game& game) const
+bool HintTicket::outdated(const Game& game) const
 {
-    return game.hint.status != HintStatus::Searching || game.hint.request != answer_.request ||
-           game.stageLoads != stageLoads_ || !stageInPlay(game.state);
+    return game.hint.status != HintStatus::Searching || game.hint.request != request || game.stageLoads != stageLoads ||
+           !stageInPlay(game.state);
 }
 
 void HintSearch::deliver(Game& game) const

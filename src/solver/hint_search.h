@@ -26,6 +26,20 @@ struct HintLimits {
 // of large states after fewer of them.
 HintLimits windowHintLimits(const std::atomic<bool>* cancel);
 
+// Which request a search answers, and for which build of the stage: the
+// answer is no use once the game has moved on (a move, an undo, a restart,
+// another stage, the title, a new request).
+struct HintTicket {
+    int request = 0;
+    int stageLoads = 0;
+
+    bool outdated(const Game& game) const;
+};
+
+// The game's wanted hint, if it has one in play: marks it as being searched
+// for, and tells which request the search answers.
+std::optional<HintTicket> takeWantedHint(Game& game);
+
 // One hint's search: the game's state of play copied on the game's thread,
 // searched on any thread, answered back on the game's thread. The player's
 // game is never touched by the search itself, so the game goes on while it
@@ -39,10 +53,8 @@ public:
     // The search itself, on up to `threads` threads: reads only the copy.
     void run(unsigned threads, const HintLimits& limits);
 
-    // Whether the game has moved on since the hint was asked for (a move,
-    // an undo, a restart, another stage, the title, a new request), so that
-    // the answer would be no use.
-    bool outdated(const Game& game) const;
+    // Whether the game has moved on since the hint was asked for.
+    bool outdated(const Game& game) const { return ticket_.outdated(game); }
 
     // Hands the answer to the game, unless it is outdated.
     void deliver(Game& game) const;
@@ -50,7 +62,7 @@ public:
 private:
     std::shared_ptr<StagePlayer> copy_;
     Hint answer_;
-    int stageLoads_ = 0;
+    HintTicket ticket_;
 };
 
 // Takes, runs and delivers the game's wanted hint at once on this thread, if

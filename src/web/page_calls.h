@@ -13,6 +13,10 @@ void pagePlaySound(int effect);
 void pageShowMessage(const char* caption, const char* text);
 // Says on the page, in place of the game, why it cannot run: "webgl".
 void pageShowFailure(const char* kind);
+// A hint's request for the hint worker, which answers through
+// tumbixHintAnswer; the stop ends the search running, if any.
+void pageStartHint(const uint8_t* bytes, int length);
+void pageStopHint();
 // Whether a dialog or the menu is open: the game waits meanwhile, as the
 // desktop's modal boxes make it wait.
 int pageBusy();

@@ -7,6 +7,8 @@ mergeInto(LibraryManager.library, {
     audio: null,
     gain: null,
     volume: 1,
+    // The worker that searches for hints, once one is asked for.
+    hints: null,
     // Each effect's file until there is a context to decode it in, then its
     // decoded sound; and the effects asked for while they were decoding.
     encoded: [],
@@ -107,6 +109,33 @@ mergeInto(LibraryManager.library, {
     var message = { caption: UTF8ToString(caption), text: UTF8ToString(text) };
     window.tumbix.messages.push(message);
     window.tumbixShowMessage(message);
+  },
+
+  // One worker at a time; ending it is the only way to stop its search. A
+  // worker that cannot start leaves the hint searching, as a search that
+  // never ends would.
+  pageStartHint__deps: ['$tumbixPage'],
+  pageStartHint: function (bytes, length) {
+    if (!tumbixPage.hints) {
+      try {
+        tumbixPage.hints = new Worker('hint_worker.js');
+      } catch (e) {
+        return;
+      }
+      tumbixPage.hints.onmessage = function (event) {
+        Module._tumbixHintAnswer(event.data);
+      };
+    }
+    var copy = HEAPU8.slice(bytes, bytes + length);
+    tumbixPage.hints.postMessage(copy.buffer, [copy.buffer]);
+  },
+
+  pageStopHint__deps: ['$tumbixPage'],
+  pageStopHint: function () {
+    if (tumbixPage.hints) {
+      tumbixPage.hints.terminate();
+      tumbixPage.hints = null;
+    }
   },
 
   pageShowFailure__deps: ['$tumbixPage'],

@@ -7,6 +7,5 @@
 
 std::vector<TextPanel> pageScreenText(const Game& game)
 {
-    return screenTextFor(game, playLinesFor(game, Hints::DesktopOnly), kCanvasWidth, kCanvasHeight, kPageFont,
-                         Hints::DesktopOnly);
+    return screenTextFor(game, playLinesFor(game), kCanvasWidth, kCanvasHeight, kPageFont, HelpCardFor::Page);
 }

@@ -6,7 +6,8 @@
 
 struct Game;
 
-// The page's canvas, whose drawing buffer has as many pixels as it shows.
+// The page's canvas in its own pixels, those its picture and text are laid
+// out in; the drawing buffer follows the screen's pixels (shell.html).
 inline constexpr int kCanvasWidth = 800;
 inline constexpr int kCanvasHeight = 600;
 
@@ -14,7 +15,6 @@ inline constexpr int kCanvasHeight = 600;
 // the desktop's bitmap font does, so the panels have the desktop's layout.
 inline constexpr FontMetrics kPageFont{9, 15};
 
-// The text over the canvas: the desktop's, but with no hint's line and a
-// help card that sends the player to the desktop game for hints, since the
-// page cannot search without freezing.
+// The text over the canvas, the desktop's: its hints are searched for in a
+// worker (page_hints.h).
 std::vector<TextPanel> pageScreenText(const Game& game);

@@ -4,8 +4,8 @@
 'use strict';
 
 const CACHE = 'tumbix-page';
-const FILES = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest',
-  'icon-32.png', 'icon-128.png', 'icon-256.png'];
+const FILES = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data', 'hint_worker.js', 'hint_worker.wasm',
+  'manifest.webmanifest', 'icon-32.png', 'icon-128.png', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {
   // The first visit's own requests came before this worker: all is kept now.

@@ -75,6 +75,9 @@ EMSCRIPTEN_KEEPALIVE void tumbixCameraDragEnd() { onMouseDragEnd(session->game);
 
 EMSCRIPTEN_KEEPALIVE void tumbixZoom(int notchesAway) { onMouseWheel(session->game, notchesAway); }
 
+// The hint worker's answer (page_library.js).
+EMSCRIPTEN_KEEPALIVE void tumbixHintAnswer(int code) { session->hints.answer(session->game, code); }
+
 EMSCRIPTEN_KEEPALIVE void tumbixReleaseHeld()
 {
     session->releaseHeld();

@@ -31,6 +31,7 @@ void WebSession::frame(double nowMs)
     for (int due = pacer.ticksDue(nowMs); due > 0; --due) {
         tick();
     }
+    hints.serve(game);
     afterInput();
     if (platform.takeRedisplay() && stillFrames.showsNew(game)) {
         scene.draw(game);

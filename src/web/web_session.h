@@ -8,6 +8,7 @@
 #include "render/still_screen.h"
 #include "web/held_keys.h"
 #include "web/key_names.h"
+#include "web/page_hints.h"
 #include "web/page_screen_text.h"
 #include "web/page_text_layer.h"
 #include "web/standard_gamepads.h"
@@ -50,6 +51,7 @@ struct WebSession {
     PolledGamepads gamepads;
     HeldKeys keys;
     TouchPlay touch;
+    PageHints hints;
     std::deque<ScheduledKey> scheduledKeys;
     long ticks = 0;
 

@@ -8,6 +8,7 @@
 #include "render/drawn_blocks.h"
 #include "render/frame_overlay.h"
 #include "render/goal_geometry.h"
+#include "render/hint_arrow.h"
 #include "render/projection.h"
 #include "render/scene_view.h"
 #include "render/title_cursor.h"
@@ -79,6 +80,7 @@ void WebGlScene::draw(const Game& game)
     useMaterial(sharedMaterial_);
     if (playing) {
         drawGoal(game);
+        drawHintArrow(game);
     }
 }
 
@@ -153,6 +155,20 @@ void WebGlScene::drawTitleCursor(int titleSelection)
     useMaterial(sharedMaterial_);
     const std::array<Vec3f, 3> cursor = titleCursorTriangle(titleSelection);
     drawPlain(&cursor[0].x, 3, GL_TRIANGLES);
+}
+
+// In front of every block, as on the desktop, so that no wall hides it;
+// nothing here culls faces, so it shows from below too.
+void WebGlScene::drawHintArrow(const Game& game)
+{
+    const std::vector<Triangle> arrow = hintArrow(game);
+    if (arrow.empty()) {
+        return;
+    }
+    glDisable(GL_DEPTH_TEST);
+    program_.setMaterial(flatMaterial(kHintArrowColour, 1.0f), false);
+    drawPlain(&arrow.front().front().x, static_cast<int>(arrow.size() * 3), GL_TRIANGLES);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void WebGlScene::drawGoal(const Game& game)

@@ -39,6 +39,7 @@ private:
     void drawBall(const Game& game);
     void drawTitleCursor(int titleSelection);
     void drawGoal(const Game& game);
+    void drawHintArrow(const Game& game);
     // Vertices drawn with the current normal and the material in force.
     void drawPlain(const float* vertices, int count, GLenum mode);
     void useMaterial(const Material& material);

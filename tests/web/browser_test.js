@@ -232,14 +232,14 @@ describe('the page', () => {
     await waitFor(page, `window.tumbix.state === ${TITLE}`);
   });
 
-  it('shows the help card on F1, without hints, and hides it on F1 again', async () => {
+  it('shows the help card on F1, with hints, and hides it on F1 again', async () => {
     await page.keyboard.press('F1');
     await waitForPanels(page, 2);
     const [hint, card] = await screenText(page);
     assert.deepStrictEqual(hint, TITLE_HINT);
     assert.ok(card.backdrop);
     assert.strictEqual(card.lines[0], 'KEYS');
-    assert.ok(card.lines.includes('  h              hints: in the desktop game only'), card.lines.join('\n'));
+    assert.ok(card.lines.includes('  h              hint: the next move'), card.lines.join('\n'));
     await page.keyboard.press('F1');
     await waitForPanels(page, 1);
     assert.deepStrictEqual(await screenText(page), [TITLE_HINT]);
@@ -255,6 +255,20 @@ describe('the page', () => {
     await waitForLine(page, caption, false);
     assert.ok((await status(page)).ticks - before >= CAPTION_TICKS);
     assert.deepStrictEqual(await screenText(page), [MOVE_COUNTER]);
+  });
+
+  it('shows on h the hint the desktop would, searched in its worker, until a move', async () => {
+    await page.reload();
+    await waitFor(page, 'window.tumbix && window.tumbix.frames > 0');
+    await page.keyboard.press('Enter');
+    await waitFor(page, `window.tumbix.state === ${STAGE} && window.tumbix.stage === 1`);
+    await waitFor(page, `Module._tumbixTicks() >= ${await ticksFromNow(page, 100)}`);
+    // Stage 1 is a straight walk away from the camera.
+    await page.keyboard.press('h');
+    await waitForLine(page, 'hint: w', true);
+    await page.keyboard.press('w');
+    await waitForLine(page, 'hint: w', false);
+    assert.deepStrictEqual(page.tumbixErrors, []);
   });
 
   it('reaches stage 2 with the recorded solution of stage 1', async () => {

@@ -96,7 +96,7 @@ describe('the page on a phone', () => {
           buttons: [...document.querySelectorAll('#touch-buttons button')].map(rect) };
       });
       const label = JSON.stringify({ side, boxes });
-      assert.strictEqual(boxes.buttons.length, 4, label);
+      assert.strictEqual(boxes.buttons.length, 5, label);
       for (const button of boxes.buttons) {
         const clear = side.beside ? button.left >= boxes.canvas.right : button.top >= boxes.canvas.bottom;
         assert.ok(clear && button.right <= side.window.width && button.bottom <= side.window.height, label);

@@ -50,8 +50,8 @@ TEST(PlayLines, TheGoalLineShowsWhileTheBallIsHeldAtTheGoal)
         Scenario s;
         s.game.state = GameState::Stage;
         s.game.goalTimer = c.goalTimer;
-        EXPECT_EQ(playLinesFor(s.game, Hints::Offered).goal.empty(), !c.shown);
-        EXPECT_EQ(playLinesFor(s.game, Hints::Offered).moves, "moves 0");
+        EXPECT_EQ(playLinesFor(s.game).goal.empty(), !c.shown);
+        EXPECT_EQ(playLinesFor(s.game).moves, "moves 0");
     }
 }
 
@@ -62,7 +62,7 @@ TEST(PlayLines, NoneOnTheTitleOrTheEnding)
         s.game.state = state;
         s.game.goalTimer = 5;
         s.game.captionTicks = 5;
-        const PlayLines lines = playLinesFor(s.game, Hints::Offered);
+        const PlayLines lines = playLinesFor(s.game);
         EXPECT_EQ(lines.moves + lines.caption + lines.goal + lines.hint, "");
     }
 }

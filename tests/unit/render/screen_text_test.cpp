@@ -102,27 +102,15 @@ TEST(ScreenText, TheHelpCardFitsTheGameWindow)
     EXPECT_LE(card.box.height, 600);
 }
 
-TEST(ScreenText, ACardWithoutHintsDiffersOnlyInTheHintKeyAndButtonLines)
+TEST(ScreenText, ThePagesCardIsTheDesktopsWithoutTheDesktopGamesOwnKeys)
 {
-    std::vector<std::string> offered = helpCardLines(Hints::Offered);
-    const std::vector<std::string> desktopOnly = helpCardLines(Hints::DesktopOnly);
-    // Nor has the page's card the desktop's own keys.
+    std::vector<std::string> desktop = helpCardLines(HelpCardFor::Desktop);
     for (const char* line : kDesktopKeyLines) {
-        const auto desktopKey = std::find(offered.begin(), offered.end(), line);
-        ASSERT_NE(desktopKey, offered.end()) << line;
-        offered.erase(desktopKey);
+        const auto desktopKey = std::find(desktop.begin(), desktop.end(), line);
+        ASSERT_NE(desktopKey, desktop.end()) << line;
+        desktop.erase(desktopKey);
     }
-    ASSERT_EQ(offered.size(), desktopOnly.size());
-    std::vector<std::pair<std::string, std::string>> differing;
-    for (size_t i = 0; i < offered.size(); ++i) {
-        if (offered[i] != desktopOnly[i]) {
-            differing.emplace_back(offered[i], desktopOnly[i]);
-        }
-    }
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"  h              hint: the next move", "  h              hints: in the desktop game only"},
-        {"  X      in play hint", "  X      hint: desktop only"}};
-    EXPECT_EQ(differing, expected);
+    EXPECT_EQ(helpCardLines(HelpCardFor::Page), desktop);
 }
 
 // The first line of each panel, in drawing order.

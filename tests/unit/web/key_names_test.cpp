@@ -88,7 +88,7 @@ std::vector<std::string> helpCardKeyColumns()
     constexpr size_t kColumnStart = 2;
     constexpr size_t kColumnWidth = 15;
     std::vector<std::string> columns;
-    for (const std::string& line : helpCardLines(Hints::DesktopOnly)) {
+    for (const std::string& line : helpCardLines(HelpCardFor::Page)) {
         if (line.empty()) {
             break;
         }

@@ -10,6 +10,7 @@
 #include "app/hint_text.h"
 #include "app/input.h"
 #include "app/pad_input.h"
+#include "render/help_card.h"
 #include "support/scenario.h"
 
 namespace {
@@ -40,9 +41,9 @@ struct PageStage {
     }
 };
 
-// Nothing on the page answers h or the pad's X, so a line saying a search
-// runs would stay for good.
-TEST(PageScreenText, ShowsTheCaptionButNoHintLineWhenAHintIsAskedFor)
+// The page's hint worker answers h and the pad's X as the desktop's
+// search does, so the line saying a search runs shows as there.
+TEST(PageScreenText, ShowsTheCaptionAndTheHintLineWhenAHintIsAskedFor)
 {
     const std::vector<std::pair<const char*, void (*)(Game&)>> requests = {
         {"h", [](Game& game) { onKeyDown(game, kKeyHint); }},
@@ -52,26 +53,26 @@ TEST(PageScreenText, ShowsTheCaptionButNoHintLineWhenAHintIsAskedFor)
         SCOPED_TRACE(name);
         PageStage p;
         request(p.s.game);
-        ASSERT_FALSE(hintText(p.s.game).empty());
+        const std::string hint = hintText(p.s.game);
+        ASSERT_FALSE(hint.empty());
 
-        EXPECT_EQ(allLines(pageScreenText(p.s.game)), (std::vector<std::string>{"moves 0", "1 / 2  First steps"}));
+        EXPECT_EQ(allLines(pageScreenText(p.s.game)),
+                  (std::vector<std::string>{"moves 0", "1 / 2  First steps", hint}));
         p.s.game.captionTicks = 0;
-        EXPECT_EQ(allLines(pageScreenText(p.s.game)), std::vector<std::string>{"moves 0"});
+        EXPECT_EQ(allLines(pageScreenText(p.s.game)), (std::vector<std::string>{"moves 0", hint}));
     }
 }
 
-TEST(PageScreenText, TheHelpCardSendsThePlayerToTheDesktopGameForHints)
+TEST(PageScreenText, TheHelpCardIsThePagesWithItsHints)
 {
     PageStage p;
     p.s.game.helpShown = true;
     const std::vector<std::string> lines = allLines(pageScreenText(p.s.game));
 
     EXPECT_EQ(lines.at(1), "1 / 2  First steps");
-    for (const char* line : {"  h              hints: in the desktop game only", "  X      hint: desktop only"}) {
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
-    }
-    for (const std::string& line : lines) {
-        EXPECT_EQ(line.find("next move"), std::string::npos) << line;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  h              hint: the next move"), lines.end());
+    for (const char* line : kDesktopKeyLines) {
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
 }
 
