@@ -11,8 +11,54 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
+// Inline, as the ball measures itself against up to eight boxes a tick.
+
+namespace box_axis {
+
+inline float clampToInterval(float p, float lo, float hi)
+{
+    float q = p;
+    if (p < lo) {
+        q = lo;
+    }
+    if (p > hi) {
+        q = hi;
+    }
+    return q;
+}
+
+inline float squaredOutside(float p, float lo, float hi)
+{
+    float s = 0.0f;
+    if (lo > p) {
+        s += (lo - p) * (lo - p);
+    }
+    if (p > hi) {
+        s += (p - hi) * (p - hi);
+    }
+    return s;
+}
+
+}  // namespace box_axis
+
 // The point of the box nearest to p (p itself when inside).
-Vec3f closestPointInBox(const Box& box, Vec3f p);
+inline Vec3f closestPointInBox(const Box& box, Vec3f p)
+{
+    const Vec3f lo = box.centre - box.halfSize;
+    const Vec3f hi = box.centre + box.halfSize;
+    using box_axis::clampToInterval;
+    return {clampToInterval(p.x, lo.x, hi.x), clampToInterval(p.y, lo.y, hi.y), clampToInterval(p.z, lo.z, hi.z)};
+}
 
 // Squared distance from p to the box; 0 inside and on the surface.
-float squaredDistanceToBox(const Box& box, Vec3f p);
+inline float squaredDistanceToBox(const Box& box, Vec3f p)
+{
+    const Vec3f lo = box.centre - box.halfSize;
+    const Vec3f hi = box.centre + box.halfSize;
+    using box_axis::squaredOutside;
+    float s = 0.0f;
+    s += squaredOutside(p.x, lo.x, hi.x);
+    s += squaredOutside(p.y, lo.y, hi.y);
+    s += squaredOutside(p.z, lo.z, hi.z);
+    return s;
+}

@@ -82,13 +82,6 @@ bool insideGrid(const GridDims& dims, int32_t ix, int32_t iy, int32_t iz)
     return ix >= 0 && ix < dims.dimX && iy >= 0 && iy < dims.dimY && iz >= 0 && iz < dims.dimZ;
 }
 
-int32_t cellIndexAt(const Grid& grid, Vec3f position)
-{
-    const GridDims& dims = grid.dims;
-    return cellIndexAt(dims, cellAlongAxis(position.x, dims.dimX), cellAlongAxis(position.y, dims.dimY),
-                       cellAlongAxis(position.z, dims.dimZ));
-}
-
 void markMotion(Grid& grid, int32_t index)
 {
     grid.movingMarks.set(index);

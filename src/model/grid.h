@@ -79,11 +79,6 @@ inline int32_t cellIndex(const GridDims& dims, int32_t ix, int32_t iy, int32_t i
 // Where the record at these coordinates stands while its block is at rest.
 Vec3f gridCentre(int32_t ix, int32_t iy, int32_t iz);
 
-// Index of the cell containing the world position, or -1 outside the grid.
-// Truncates toward zero, so each axis' cell 0 reaches two units past the
-// grid's low face.
-int32_t cellIndexAt(const Grid& grid, Vec3f position);
-
 // One axis of cellIndexAt: the cell along an axis of `cells` cells that
 // holds the coordinate, or -1 outside them. Inline, as the ball looks up
 // eleven cells a tick.
@@ -101,6 +96,16 @@ inline int32_t cellIndexAt(const GridDims& dims, int32_t kx, int32_t ky, int32_t
         return -1;
     }
     return cellIndex(dims, kx, ky, kz);
+}
+
+// Index of the cell containing the world position, or -1 outside the grid.
+// Truncates toward zero, so each axis' cell 0 reaches two units past the
+// grid's low face.
+inline int32_t cellIndexAt(const Grid& grid, Vec3f position)
+{
+    const GridDims& dims = grid.dims;
+    return cellIndexAt(dims, cellAlongAxis(position.x, dims.dimX), cellAlongAxis(position.y, dims.dimY),
+                       cellAlongAxis(position.z, dims.dimZ));
 }
 
 // Marks a record whose motion fields were written for both block phases to

@@ -3,20 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/truncation.h"
-
-Vec3f normalise(Vec3f v)
-{
-    const float squaredLength = static_cast<float>(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
-                                                   static_cast<double>(v.z) * v.z);
-    const float length = std::sqrt(squaredLength);
-    if (length == 0.0f) {
-        return 0.0f * v;
-    }
-    const float inverse = 1.0f / length;
-    return inverse * v;
-}
-
 Rotation rotationAbout(Vec3f axis, float angle)
 {
     return {axis, static_cast<float>(std::cos(static_cast<double>(angle))),
@@ -39,20 +25,4 @@ Vec3f rotate(Vec3f v, const Rotation& rotation)
                                   static_cast<double>(ci) * rotation.sinAngle);
     };
     return {component(axis.x, v.x, c.x), component(axis.y, v.y, c.y), component(axis.z, v.z, c.z)};
-}
-
-namespace {
-
-float nearestVertexCoordinate(float c)
-{
-    const int64_t g = truncateTowardZero(static_cast<double>(c) + 1.0) / 2;
-    const double offset = static_cast<double>(c) - 2.0 * static_cast<double>(g);
-    return static_cast<float>(offset >= 0.0 ? 2 * g + 1 : 2 * g - 1);
-}
-
-}  // namespace
-
-Vec3f nearestGridVertex(Vec3f p)
-{
-    return {nearestVertexCoordinate(p.x), nearestVertexCoordinate(p.y), nearestVertexCoordinate(p.z)};
 }
