@@ -7,8 +7,9 @@
 // loses the keys (a blur, a hidden tab, a cancelled pointer, the menu) is
 // let go, junk in the stored settings is kept until a setting changes, with
 // the defaults in the sound menu, and the canvas fits small and large
-// windows with a drawing buffer to match the screen's pixels, and the audio
-// is made on the first key.
+// windows with a drawing buffer to match the screen's pixels, the audio is
+// made on the first key, and h shows the hint its worker finds, stopped by a
+// move made while it searches.
 //
 // usage: node --test browser_test.js   with TUMBIX_PAGE (the built page's
 // folder) and TUMBIX_DATA (the repository's data folder) set
@@ -269,6 +270,47 @@ describe('the page', () => {
     await page.keyboard.press('w');
     await waitForLine(page, 'hint: w', false);
     assert.deepStrictEqual(page.tumbixErrors, []);
+  });
+
+  it('stops a hint\'s search on a move, shows nothing of it, and answers the next h', async () => {
+    const slow = await opened.browser.newPage();
+    // Each request reaches the worker a second late, so that the move comes
+    // while it searches; a worker ended meanwhile never gets it.
+    await slow.evaluateOnNewDocument(() => {
+      const Real = window.Worker;
+      window.hintWorkers = { started: 0, ended: 0 };
+      window.Worker = class extends Real {
+        constructor(...options) {
+          super(...options);
+          window.hintWorkers.started++;
+        }
+        postMessage(...message) {
+          setTimeout(() => super.postMessage(...message), 1000);
+        }
+        terminate() {
+          window.hintWorkers.ended++;
+          super.terminate();
+        }
+      };
+    });
+    await slow.goto(opened.server.url);
+    await waitFor(slow, 'window.tumbix && window.tumbix.frames > 0');
+    await slow.keyboard.press('Enter');
+    await waitFor(slow, `window.tumbix.state === ${STAGE}`);
+    await waitFor(slow, `Module._tumbixTicks() >= ${await ticksFromNow(slow, 100)}`);
+    await slow.keyboard.press('h');
+    await waitForLine(slow, 'hint: searching...', true);
+    await slow.keyboard.press('w');
+    await waitForLine(slow, 'hint: searching...', false);
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const lines = await slow.$$eval('#screen-text .line', (all) => all.map((line) => line.textContent));
+    assert.ok(!lines.some((line) => line.startsWith('hint')), lines.join('\n'));
+    assert.deepStrictEqual(await slow.evaluate(() => window.hintWorkers), { started: 1, ended: 1 });
+    await slow.keyboard.press('h');
+    await waitForLine(slow, 'hint: w', true);
+    assert.deepStrictEqual(await slow.evaluate(() => window.hintWorkers), { started: 2, ended: 1 });
+    await slow.close();
+    await page.bringToFront();
   });
 
   it('reaches stage 2 with the recorded solution of stage 1', async () => {
