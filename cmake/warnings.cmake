@@ -6,6 +6,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-
 # overlapping copy of exabytes, and a byte vector grown by a few bytes as a
 # read or a write out of its bounds; the warnings are wrong and say nothing
 # here.
+# A Release build inlines across files at the link (CMakeLists.txt), which
+# reports them once more there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+  add_link_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endif()
