@@ -7,7 +7,6 @@ SHORTFALLS = [
     # The rise of D, on the measure of winnable states.
     # Mistakes that matter: winnable states and their losing share.
     "losing: 10-long-haul/61-the-star-comes-down:",
-    "losing: 10-long-haul/65-the-red-lid:",
     "losing: 10-long-haul/66-two-lifts:",
     "losing: 10-long-haul/67-up-the-stool:",
     "losing: 10-long-haul/68-the-red-post:",
