@@ -11,7 +11,6 @@ SHORTFALLS = [
     "losing: 10-long-haul/67-up-the-stool:",
     "losing: 10-long-haul/68-the-red-post:",
     "losing: 10-long-haul/69-four-corners:",
-    "losing: 10-long-haul/70-the-last-climb:",
     # Stuck states close to a start.
     # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
     # Routines played in two solutions.
