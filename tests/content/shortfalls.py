@@ -4,17 +4,12 @@ lines off; the content tests fail on any other broken rule, and on a line
 here that no longer matches a problem."""
 
 SHORTFALLS = [
-    # The rise of D, on the measure of winnable states.
     # Mistakes that matter: winnable states and their losing share.
     "losing: 10-long-haul/61-the-star-comes-down:",
     "losing: 10-long-haul/66-two-lifts:",
     "losing: 10-long-haul/67-up-the-stool:",
     "losing: 10-long-haul/68-the-red-post:",
     "losing: 10-long-haul/69-four-corners:",
-    # Stuck states close to a start.
-    # Rooms shared with an earlier stage, to be rebuilt as rooms of their own.
-    # Routines played in two solutions.
-    # Starts where a wall hides the ball.
     # Play time, which grows with the tenth world.
     "play time:",
 ]
