@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "headless/headless_tick.h"
-#include "solver/stage_player.h"
+#include "solver/in_play.h"
 #include "support/stage_rows.h"
 #include "support/test_name.h"
 
@@ -20,31 +18,28 @@ constexpr int kRed = 0;
 constexpr int kGreen = 1;
 constexpr int kBlue = 2;
 
+// The grid's records as they stand now.
+std::vector<Cell> cellsOf(const Grid& grid)
+{
+    return {grid.cells.begin(), grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(grid.dims))};
+}
+
 // A game on the stage at rest on its start, and the coder of its states.
+// Only the ball moves as the stage settles, so the records at rest are the
+// records as built.
 class CodedStage {
 public:
-    CodedStage()
-    {
-        EXPECT_TRUE(readStageGrid(std::string(kStage.begin(), kStage.end()), {}, stage_));
-        player_ = std::make_unique<StagePlayer>(stage_);
-        const Grid& grid = game().grid;
-        const std::vector<Cell> built(grid.cells.begin(),
-                                      grid.cells.begin() + static_cast<std::ptrdiff_t>(cellCount(grid.dims)));
-        for (int tick = 0; tick < 100; ++tick) {
-            playHeadlessTick(game(), player_->platform);
-        }
-        coder_ = std::make_unique<StateCoder>(built, game());
-    }
+    CodedStage() : coder_(cellsOf(play_.game().grid), play_.game()) {}
 
-    Game& game() { return player_->game; }
+    Game& game() { return play_.game(); }
     Cell& blockAt(int x) { return game().grid.cells[static_cast<size_t>(cellIndex(game().grid.dims, x, 0, 1))]; }
 
     std::vector<uint8_t> pack()
     {
         std::vector<int32_t> changed;
-        coder_->findChanged(game().grid, changed);
+        coder_.findChanged(game().grid, changed);
         std::vector<uint8_t> packed;
-        coder_->pack(game(), changed, packed);
+        coder_.pack(game(), changed, packed);
         return packed;
     }
 
@@ -59,14 +54,13 @@ public:
     void unpack(const std::vector<uint8_t>& packed)
     {
         std::vector<int32_t> changed;
-        coder_->findChanged(game().grid, changed);
-        coder_->unpack(packed, game(), changed);
+        coder_.findChanged(game().grid, changed);
+        coder_.unpack(packed, game(), changed);
     }
 
 private:
-    Grid stage_;
-    std::unique_ptr<StagePlayer> player_;
-    std::unique_ptr<StateCoder> coder_;
+    InPlay play_{kStage};
+    StateCoder coder_;
 };
 
 struct StateChange {
